@@ -1,0 +1,26 @@
+# Shared by scripts/run, scripts/test and scripts/bench: installs the Debian packages the
+# project needs when they are missing (as root), or prints the command to run.
+PRAXI_PAQUETES="build-essential cmake ninja-build qt6-base-dev qt6-svg-dev qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-dejavu-core"
+PRAXI_PAQUETES_PANTALLA="xvfb xauth poppler-utils"
+
+praxi_instalar() {
+    local faltan=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")
+    done
+    [ ${#faltan[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Instalando: ${faltan[*]}"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq && apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+    else
+        echo "Faltan paquetes. Ejecute:" >&2
+        echo "  sudo apt-get install -y --no-install-recommends ${faltan[*]}" >&2
+        return 1
+    fi
+}
+
+praxi_configurar() {
+    local dir="$1"; shift
+    cmake -S "$PRAXI_RAIZ" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The BASE file: the XML document of a combination with its filters and reduction options.
+
+#include <QDateTime>
+#include <QString>
+
+#include "core/calculo.h"
+
+namespace praxi::ficheros {
+
+// The text of the BASE document built from `cfg` (dates written with the system's formats).
+// Attribute values are escaped so that any path keeps the document well-formed.
+QString TextoBaseXML(const Configuracion& cfg, const QDateTime& momento = QDateTime::currentDateTime());
+
+// The save path with its extension normalised: when the last six characters hold a ".", the
+// path is cut at its last "."; then ".xml" is appended.
+QString NormalizarRutaBase(const QString& ruta);
+
+// Writes the document to the normalised path (atomically). Returns the path written, or an
+// empty string on failure with `error` set.
+QString GuardarBaseXML(const Configuracion& cfg, const QString& ruta, QString* error = nullptr);
+
+// What one reading of a BASE file left for the caller to show.
+struct LecturaBase {
+    QString errores;   // ErroresApertura: lines "SECCION : texto\r\n"; empty when all went well
+    QString baseASCII; // the remembered non-empty BaseASCII value ("Desde cero ..." mode only)
+    bool combinacionLeida = false; // the COMBINACION element was applied (marks were replaced)
+};
+
+// Reads a BASE file into `cfg` as the open flow does after its dialog: resets every filter
+// parameter (InicializarFiltros), then applies what the file holds. The selection is replaced
+// only in "Desde cero ..." mode. Never throws; problems go to the log.
+LecturaBase LeerBaseXML(const QString& ruta, Configuracion& cfg);
+
+// "ERRORES detectados al abrir la BASE:" + CR LF CR LF + the log.
+QString MensajeErroresBase(const QString& errores);
+// The "AVISO : La Base fue importada desde el fichero en ASCII:" notice for a remembered path.
+QString MensajeBaseASCII(const QString& ruta);
+
+} // namespace praxi::ficheros
