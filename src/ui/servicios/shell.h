@@ -1,0 +1,26 @@
+#pragma once
+// Opening files and addresses with the desktop's handlers, never through a command line.
+
+#include <QString>
+#include <QStringList>
+
+namespace praxi::ui {
+
+class Shell {
+public:
+    // The program folder: PRAXILANDOR_DIR when set, else the executable's folder when writable,
+    // else the per-user data folder. Created when missing.
+    static QString CarpetaPrograma();
+    // Opens a local file (a text file in the text editor, the PDF manual); false on failure.
+    static bool AbrirFichero(const QString& ruta);
+    // Opens a web address; false on failure.
+    static bool AbrirUrl(const QString& url);
+
+    // Test hooks: while scripted, nothing is opened; the requests are recorded and succeed
+    // unless told otherwise.
+    static void ActivarGuion(bool activo, bool exito = true);
+    static QStringList Abiertos();
+    static void LimpiarAbiertos();
+};
+
+} // namespace praxi::ui
