@@ -1,12 +1,47 @@
 #include "cli/cli.h"
 
 #include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/calcular.h"
 
 namespace praxi::cli {
 
-int Ejecutar(int, char**) {
-    std::cerr << "uso: praxilandor-cli calcular [opciones]\n";
-    return 2;
+namespace {
+
+constexpr const char* kUso =
+    "uso: praxilandor-cli calcular [opciones]\n"
+    "\n"
+    "  --base FICHERO.xml        carga una BASE (combinación, filtros, reducción)\n"
+    "  --numeros LISTA           números marcados, p. ej. 1-6,9,12\n"
+    "  --caballos LISTA          caballos marcados\n"
+    "  --grupo-apuestas G:FICH   apuestas de referencia del grupo G (1..4), texto o .xml\n"
+    "  --guardar-base FICH.xml   guarda la BASE efectiva\n"
+    "  --salida FICHERO          escribe las apuestas resultantes (010203040506*07, CR LF)\n"
+    "  --json                    resumen en JSON por la salida estándar\n"
+    "  --tipo J                  0..4: 6 (n), 5 (n-1), 4 (n-2), 3 (n-3), 2 (n-4)\n"
+    "  --porcentaje P            modo porcentaje con P %\n"
+    "  --apuestas N              modo número de apuestas con N apuestas\n"
+    "  --ciclos | --sin-ciclos   repite la reducción en ciclos, o una sola vez\n"
+    "  --aleatorio               orden aleatorio sembrado con el reloj\n"
+    "  --max-ciclos C            detiene la reducción tras C ciclos\n"
+    "  --max-segundos S          detiene la reducción tras S segundos\n";
+
+} // namespace
+
+int Ejecutar(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "ayuda") {
+        (args.empty() ? std::cerr : std::cout) << kUso;
+        return args.empty() ? kSalidaUso : kSalidaBien;
+    }
+    const std::string orden = args[0];
+    args.erase(args.begin());
+    if (orden == "calcular")
+        return Calcular(args, std::cout, std::cerr);
+    std::cerr << "orden desconocida: " << orden << "\n\n" << kUso;
+    return kSalidaUso;
 }
 
 } // namespace praxi::cli

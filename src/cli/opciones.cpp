@@ -1,0 +1,110 @@
+#include "cli/opciones.h"
+
+#include <charconv>
+
+namespace praxi::cli {
+
+namespace {
+
+long long Entero(const std::string& s, const std::string& opcion) {
+    long long v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || p != s.data() + s.size())
+        throw ErrorUso("valor no numérico para " + opcion + ": '" + s + "'");
+    return v;
+}
+
+long long EnteroEn(const std::string& s, const std::string& opcion, long long minimo, long long maximo) {
+    const long long v = Entero(s, opcion);
+    if (v < minimo || v > maximo)
+        throw ErrorUso(opcion + " debe estar entre " + std::to_string(minimo) + " y " + std::to_string(maximo));
+    return v;
+}
+
+GrupoApuestasCli LeerGrupo(const std::string& s) {
+    const auto dos = s.find(':');
+    if (dos == std::string::npos || dos + 1 >= s.size())
+        throw ErrorUso("--grupo-apuestas espera G:FICHERO");
+    return {static_cast<int>(EnteroEn(s.substr(0, dos), "--grupo-apuestas", 1, 4)), s.substr(dos + 1)};
+}
+
+} // namespace
+
+std::vector<int> LeerLista(const std::string& texto, int maximo, const std::string& opcion) {
+    std::vector<bool> marcado(static_cast<size_t>(maximo) + 1, false);
+    size_t inicio = 0;
+    while (inicio <= texto.size()) {
+        size_t fin = texto.find(',', inicio);
+        if (fin == std::string::npos)
+            fin = texto.size();
+        const std::string tramo = texto.substr(inicio, fin - inicio);
+        if (!tramo.empty()) {
+            const auto guion = tramo.find('-', 1);
+            const long long a = EnteroEn(tramo.substr(0, guion), opcion, 1, maximo);
+            const long long b = guion == std::string::npos ? a : EnteroEn(tramo.substr(guion + 1), opcion, 1, maximo);
+            if (b < a)
+                throw ErrorUso("intervalo al revés en " + opcion + ": '" + tramo + "'");
+            for (long long x = a; x <= b; ++x)
+                marcado[static_cast<size_t>(x)] = true;
+        }
+        inicio = fin + 1;
+    }
+    std::vector<int> r;
+    for (int x = 1; x <= maximo; ++x)
+        if (marcado[static_cast<size_t>(x)])
+            r.push_back(x);
+    return r;
+}
+
+OpcionesCalcular LeerOpcionesCalcular(const std::vector<std::string>& args) {
+    OpcionesCalcular o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto valor = [&]() -> const std::string& {
+            if (i + 1 >= args.size())
+                throw ErrorUso("falta el valor de " + a);
+            return args[++i];
+        };
+        if (a == "--base")
+            o.base = valor();
+        else if (a == "--numeros")
+            o.numeros = LeerLista(valor(), 31, a);
+        else if (a == "--caballos")
+            o.caballos = LeerLista(valor(), 12, a);
+        else if (a == "--grupo-apuestas")
+            o.grupos.push_back(LeerGrupo(valor()));
+        else if (a == "--guardar-base")
+            o.guardarBase = valor();
+        else if (a == "--salida")
+            o.salida = valor();
+        else if (a == "--importar")
+            o.importar = valor();
+        else if (a == "--json")
+            o.json = true;
+        else if (a == "--tipo")
+            o.tipo = static_cast<int>(EnteroEn(valor(), a, 0, 4));
+        else if (a == "--porcentaje")
+            o.porcentaje = std::to_string(EnteroEn(valor(), a, 0, 100));
+        else if (a == "--apuestas") {
+            o.apuestas = std::to_string(EnteroEn(valor(), a, 1, 999999));
+        } else if (a == "--ciclos")
+            o.ciclos = true;
+        else if (a == "--sin-ciclos")
+            o.ciclos = false;
+        else if (a == "--aleatorio")
+            o.aleatorio = true;
+        else if (a == "--max-ciclos")
+            o.maxCiclos = EnteroEn(valor(), a, 1, 1'000'000'000);
+        else if (a == "--max-segundos")
+            o.maxSegundos = static_cast<double>(EnteroEn(valor(), a, 1, 86'400));
+        else if (a == "--formato")
+            o.formato = static_cast<int>(EnteroEn(valor(), a, 0, 3));
+        else if (a == "--separador")
+            o.separador = static_cast<int>(EnteroEn(valor(), a, 0, 2));
+        else
+            throw ErrorUso("opción desconocida: " + a);
+    }
+    return o;
+}
+
+} // namespace praxi::cli

@@ -1,0 +1,49 @@
+#pragma once
+// Parsing of praxilandor-cli's arguments.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace praxi::cli {
+
+// Bad usage: the message is printed and the program exits with 2.
+struct ErrorUso : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct GrupoApuestasCli {
+    int grupo = 0;
+    std::string fichero;
+};
+
+struct OpcionesCalcular {
+    std::string base;
+    std::optional<std::vector<int>> numeros;
+    std::optional<std::vector<int>> caballos;
+    std::vector<GrupoApuestasCli> grupos;
+    std::string guardarBase;
+    std::string salida;
+    std::string importar;
+    bool json = false;
+    // Reduction overrides.
+    std::optional<int> tipo;
+    std::optional<std::string> porcentaje;
+    std::optional<std::string> apuestas;
+    std::optional<bool> ciclos;
+    bool aleatorio = false;
+    std::optional<long long> maxCiclos;
+    std::optional<double> maxSegundos;
+    // Export layout of --salida.
+    int formato = 0;
+    int separador = 0;
+};
+
+// "1-6,9,12" -> {1,2,3,4,5,6,9,12}; every value must lie in 1..maximo.
+std::vector<int> LeerLista(const std::string& texto, int maximo, const std::string& opcion);
+
+// Parses the options after "calcular" (or "informe X").
+OpcionesCalcular LeerOpcionesCalcular(const std::vector<std::string>& args);
+
+} // namespace praxi::cli
