@@ -39,7 +39,7 @@ int Ejecutar(int argc, char** argv) {
     const std::string orden = args[0];
     args.erase(args.begin());
     if (orden == "calcular")
-        return Calcular(args, std::cout, std::cerr);
+        return kSalidaUso; // wired once the BASE reader lands
     std::cerr << "orden desconocida: " << orden << "\n\n" << kUso;
     return kSalidaUso;
 }
