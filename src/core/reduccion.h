@@ -33,8 +33,8 @@ bool NecesitaReduccion(const OpcionesReduccion& o);
 
 // The options once normalised and read as numbers.
 struct ParametrosReduccion {
-    int tipo = 0;              // j, 0..4: guarantee k = 6 - j
-    int porcentaje = 100;      // 0..100
+    int tipo = 0;               // j, 0..4: guarantee k = 6 - j
+    int porcentaje = 100;       // 0..100
     int32_t numeroApuestas = 1; // target number of bets (number mode)
     bool porNumero = false;
     bool ciclos = true;
@@ -68,11 +68,16 @@ struct EntradaReduccion {
 };
 
 struct ResultadoReduccion {
-    bool registrado = false;             // false: stopped before the first recorded result
+    bool registrado = false;                 // false: stopped before the first recorded result
     std::vector<Combinacion> TablaReducidas; // numbers, in pick order
-    int64_t ciclo = 0;                   // cycle that found the recorded result (0 when none)
-    double nCiclos = 0;                  // cycles finished when the run ended
+    int64_t ciclo = 0;                       // cycle that found the recorded result (0 when none)
+    double nCiclos = 0;                      // cycles finished when the run ended
 };
+
+// The variant IniciarReduccion runs: the coverage variant for "6 (n)", "5 (n-1)" and, up to 24
+// numbers, "4 (n-2)"; otherwise first-fit, by order in number mode or at 100 %, else by percentage.
+enum class VarianteReduccion { Cobertura, PorOrden, PorPorcentaje };
+VarianteReduccion ElegirVariante(int nNumerosJugados, const ParametrosReduccion& p);
 
 // Runs the variant the options and the number of marked numbers call for. `detener` is the
 // stop flag (cmdDETENER); the caller creates it false and may set it at any moment.
