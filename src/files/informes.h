@@ -19,6 +19,7 @@ inline constexpr const char* kFicheroApuestas = "PRAXILANDOR_APUESTAS.txt";  // 
 
 // What the reports read from the main window.
 struct DatosInforme {
+    explicit DatosInforme(const Configuracion& c) : cfg(c) {}
     const Configuracion& cfg;  // marks, filter switches and parameters
     QString nombreBase;        // text of txtFicheroBASE
     bool desdeFichero = false; // optBase(1) "Desde fichero" is selected
