@@ -2,6 +2,7 @@
 // The BASE file: the XML document of a combination with its filters and reduction options.
 
 #include <QDateTime>
+#include <QDomElement>
 #include <QString>
 
 #include "core/calculo.h"
@@ -12,8 +13,9 @@ namespace praxi::ficheros {
 // Attribute values are escaped so that any path keeps the document well-formed.
 QString TextoBaseXML(const Configuracion& cfg, const QDateTime& momento = QDateTime::currentDateTime());
 
-// The save path with its extension normalised: when the last six characters hold a ".", the
-// path is cut at its last "."; then ".xml" is appended.
+// The save path with its extension normalised: an extension of up to four characters is cut
+// (a "." among the last five characters of the file name), then ".xml" is appended:
+// base.xml and base.XML -> base.xml, base -> base.xml, base.copia -> base.copia.xml.
 QString NormalizarRutaBase(const QString& ruta);
 
 // Writes the document to the normalised path (atomically). Returns the path written, or an
@@ -22,8 +24,8 @@ QString GuardarBaseXML(const Configuracion& cfg, const QString& ruta, QString* e
 
 // What one reading of a BASE file left for the caller to show.
 struct LecturaBase {
-    QString errores;   // ErroresApertura: lines "SECCION : texto\r\n"; empty when all went well
-    QString baseASCII; // the remembered non-empty BaseASCII value ("Desde cero ..." mode only)
+    QString errores;               // ErroresApertura: lines "SECCION : texto\r\n"; empty when all went well
+    QString baseASCII;             // the remembered non-empty BaseASCII value ("Desde cero ..." mode only)
     bool combinacionLeida = false; // the COMBINACION element was applied (marks were replaced)
 };
 
@@ -31,6 +33,13 @@ struct LecturaBase {
 // parameter (InicializarFiltros), then applies what the file holds. The selection is replaced
 // only in "Desde cero ..." mode. Never throws; problems go to the log.
 LecturaBase LeerBaseXML(const QString& ruta, Configuracion& cfg);
+
+// Appends "nombre : texto" CR LF to the log; an empty text adds nothing.
+void AnotarErrorXML(QString& errores, const QString& texto, const QString& nombre);
+
+// Reads the children of a Filtros element into `cfg` (switches and parameters of each filter it
+// recognises), appending to the log.
+void LeerFiltrosXML(const QDomElement& filtros, Configuracion& cfg, QString& errores);
 
 // "ERRORES detectados al abrir la BASE:" + CR LF CR LF + the log.
 QString MensajeErroresBase(const QString& errores);

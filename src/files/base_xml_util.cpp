@@ -1,0 +1,192 @@
+#include "files/base_xml_util.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <algorithm>
+
+#include "files/formato.h"
+
+namespace praxi::ficheros::xmlbase {
+
+QString Escapar(const QString& valor) {
+    QString s;
+    s.reserve(valor.size() + 8);
+    for (const QChar c : valor) {
+        switch (c.unicode()) {
+        case '&':
+            s += QLatin1String("&amp;");
+            break;
+        case '<':
+            s += QLatin1String("&lt;");
+            break;
+        case '>':
+            s += QLatin1String("&gt;");
+            break;
+        case '\'':
+            s += QLatin1String("&apos;");
+            break;
+        case '"':
+            s += QLatin1String("&quot;");
+            break;
+        case '\t':
+            s += QLatin1String("&#9;");
+            break;
+        case '\n':
+            s += QLatin1String("&#10;");
+            break;
+        case '\r':
+            s += QLatin1String("&#13;");
+            break;
+        default:
+            s += c;
+        }
+    }
+    return s;
+}
+
+QString NormalizarRutaXml(const QString& ruta) {
+    // Only an extension of up to four characters is replaced ("base.txt" -> "base.xml", but
+    // "base.copia" -> "base.copia.xml"), and only a dot of the file name counts: a dot in a
+    // folder name must never cut the path into another folder.
+    const qsizetype barra = std::max(ruta.lastIndexOf(QLatin1Char('/')), ruta.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype punto = ruta.lastIndexOf(QLatin1Char('.'));
+    const bool cortar = punto > barra && punto >= ruta.size() - 5;
+    return (cortar ? ruta.left(punto) : ruta) + QLatin1String(".xml");
+}
+
+QString FechaRegional(const QDateTime& momento) {
+    return LocaleRegional().toString(momento.date(), QLocale::ShortFormat);
+}
+
+QString HoraRegional(const QDateTime& momento) {
+    // The long time format without its time-zone part: "9:05:03" in Spanish.
+    const QLocale locale = LocaleRegional();
+    QString formato = locale.timeFormat(QLocale::LongFormat);
+    formato.remove(QLatin1String("(t)"));
+    formato.remove(QLatin1Char('t'));
+    return locale.toString(momento.time(), formato.trimmed());
+}
+
+int ParsearTextoXml(const QByteArray& texto, QDomDocument& doc) {
+    doc = QDomDocument();
+    if (texto.size() > kTamanoMaximoXml)
+        return kXmlDemasiadoGrande;
+    QXmlStreamReader lector(texto);
+    while (!lector.atEnd()) {
+        if (lector.readNext() == QXmlStreamReader::DTD)
+            return kXmlConDTD;
+    }
+    if (lector.hasError())
+        return static_cast<int>(lector.error());
+    if (!doc.setContent(texto)) {
+        doc = QDomDocument();
+        return kXmlMalFormado;
+    }
+    return kXmlSinError;
+}
+
+int ParsearFicheroXml(const QString& ruta, QDomDocument& doc) {
+    doc = QDomDocument();
+    QFile fichero(ruta);
+    if (!QFileInfo(ruta).isFile() || !fichero.open(QIODevice::ReadOnly))
+        return kXmlNoLegible;
+    if (fichero.size() > kTamanoMaximoXml)
+        return kXmlDemasiadoGrande;
+    const QByteArray texto = fichero.read(kTamanoMaximoXml + 1);
+    if (fichero.error() != QFileDevice::NoError)
+        return kXmlNoLegible;
+    return ParsearTextoXml(texto, doc);
+}
+
+QString GuardarDocumentoXml(const QString& texto, const QString& ruta, QString* error) {
+    auto fallar = [error](const QString& e) {
+        if (error)
+            *error = e;
+        return QString();
+    };
+    QDomDocument doc;
+    QString errorParseo;
+    if (!doc.setContent(texto, &errorParseo))
+        return fallar(errorParseo);
+    // Lines end in CR LF like every text file of the program; line breaks inside values are
+    // written as references by the document object, so this touches only the layout.
+    QByteArray bytes = doc.toByteArray(1);
+    bytes.replace("\n", "\r\n");
+    QSaveFile fichero(ruta);
+    if (!fichero.open(QIODevice::WriteOnly))
+        return fallar(fichero.errorString());
+    if (fichero.write(bytes) != bytes.size() || !fichero.commit())
+        return fallar(fichero.errorString());
+    return ruta;
+}
+
+namespace {
+
+// A value quoted in a failure text, cut short so that a huge value cannot flood the log.
+QString Citar(QStringView valor) {
+    constexpr qsizetype kMaximo = 30;
+    if (valor.size() <= kMaximo)
+        return valor.toString();
+    return valor.left(kMaximo).toString() + QStringLiteral("...");
+}
+
+} // namespace
+
+std::optional<qint64> Entero(QStringView texto, QString& fallo) {
+    const QStringView t = texto.trimmed();
+    qsizetype i = 0;
+    const bool negativo = !t.isEmpty() && t[0] == QLatin1Char('-');
+    if (!t.isEmpty() && (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+')))
+        i = 1;
+    if (i == t.size()) {
+        fallo = QStringLiteral("Valor no numérico: '%1'").arg(Citar(texto));
+        return std::nullopt;
+    }
+    qint64 v = 0;
+    bool desborde = false;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9') {
+            fallo = QStringLiteral("Valor no numérico: '%1'").arg(Citar(texto));
+            return std::nullopt;
+        }
+        if (v > (INT64_MAX - 9) / 10)
+            desborde = true;
+        else
+            v = v * 10 + (c - u'0');
+    }
+    if (desborde) {
+        fallo = FueraDeRango(t);
+        return std::nullopt;
+    }
+    return negativo ? -v : v;
+}
+
+std::optional<qint64> EnteroEn(QStringView texto, qint64 minimo, qint64 maximo, QString& fallo) {
+    const std::optional<qint64> v = Entero(texto, fallo);
+    if (v && (*v < minimo || *v > maximo)) {
+        fallo = FueraDeRango(texto.trimmed());
+        return std::nullopt;
+    }
+    return v;
+}
+
+QString FaltaAtributo(const QString& atributo) {
+    return QStringLiteral("Falta el atributo '%1'").arg(atributo);
+}
+
+QString FueraDeRango(QStringView valor) {
+    return QStringLiteral("Valor fuera de rango: %1").arg(Citar(valor));
+}
+
+QString ListaDemasiadoLarga(int maximo) {
+    return QStringLiteral("La lista tiene más de %1 valores").arg(maximo);
+}
+
+bool NombreEs(const QDomElement& e, const char* nombreMayusculas) {
+    return e.tagName().compare(QLatin1String(nombreMayusculas), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace praxi::ficheros::xmlbase

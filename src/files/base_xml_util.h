@@ -1,0 +1,67 @@
+#pragma once
+// Pieces shared by the BASE file and the group-of-bets file: attribute escaping, the save-path
+// extension rule, guarded parsing, strict number reading and the date stamp of the documents.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QDomDocument>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace praxi::ficheros::xmlbase {
+
+// The value escaped for a single-quoted attribute: & < > ' " and the three blanks that a parser
+// would otherwise fold (tab, CR, LF) become references.
+QString Escapar(const QString& valor);
+
+// The extension rule of both save flows (see NormalizarRutaBase).
+QString NormalizarRutaXml(const QString& ruta);
+
+// Parses the built text and saves the parsed document to `ruta` atomically. Returns the path, or
+// an empty string with `error` set.
+QString GuardarDocumentoXml(const QString& texto, const QString& ruta, QString* error);
+
+// Date and time of writing as the regional settings write them.
+QString FechaRegional(const QDateTime& momento);
+QString HoraRegional(const QDateTime& momento);
+
+// Stable codes of a failed parse, shown in "ERROR AL ABRIR EL GRUPO EN XML (code)". 1 to 4 are
+// the stream reader's own kinds; the others are ours.
+enum CodigoXml : int {
+    kXmlSinError = 0,
+    kXmlElementoInesperado = 1,
+    kXmlErrorPropio = 2,
+    kXmlMalFormado = 3,
+    kXmlIncompleto = 4,
+    kXmlNoLegible = 5, // the file cannot be opened or read
+    kXmlConDTD = 6,    // a document type declaration: refused, entities are never expanded
+    kXmlDemasiadoGrande = 7,
+};
+
+// Files above this size are refused: real documents are far smaller (a full group of bets is
+// about 300 KB), and the whole text is held in memory.
+inline constexpr qint64 kTamanoMaximoXml = 32 * 1024 * 1024;
+
+// Reads and parses a file into `doc`. Documents with a DTD are refused before the document object
+// sees them, so neither external nor internal entities are ever resolved. Returns kXmlSinError
+// or the code of the failure; `doc` is then empty.
+int ParsearFicheroXml(const QString& ruta, QDomDocument& doc);
+int ParsearTextoXml(const QByteArray& texto, QDomDocument& doc);
+
+// Whole numbers as the readers accept them: optional blanks around, an optional sign, digits.
+// On failure `fallo` receives the description for the error log.
+std::optional<qint64> Entero(QStringView texto, QString& fallo);
+// The same, accepted only within [minimo, maximo] ("Valor fuera de rango: 40" otherwise).
+std::optional<qint64> EnteroEn(QStringView texto, qint64 minimo, qint64 maximo, QString& fallo);
+
+// The failure texts of the readers.
+QString FaltaAtributo(const QString& atributo);
+QString FueraDeRango(QStringView valor);
+QString ListaDemasiadoLarga(int maximo);
+
+// Whether the element's name, in upper case, is `nombreMayusculas` (names are compared without
+// regard to case).
+bool NombreEs(const QDomElement& e, const char* nombreMayusculas);
+
+} // namespace praxi::ficheros::xmlbase
