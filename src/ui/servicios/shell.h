@@ -11,13 +11,16 @@ public:
     // The program folder: PRAXILANDOR_DIR when set, else the executable's folder when writable,
     // else the per-user data folder. Created when missing.
     static QString CarpetaPrograma();
-    // Opens a local file (a text file in the text editor, the PDF manual); false on failure.
+    // A file of the program folder ("ayudaPRAXILANDOR.pdf" → "<folder>/ayudaPRAXILANDOR.pdf").
+    static QString RutaPrograma(const QString& nombre);
+    // Opens a local file (a text file in the text editor, the PDF manual); false on failure,
+    // which includes a file that does not exist.
     static bool AbrirFichero(const QString& ruta);
-    // Opens a web address; false on failure.
+    // Opens a web address (http or https only); false on failure.
     static bool AbrirUrl(const QString& url);
 
     // Test hooks: while scripted, nothing is opened; the requests are recorded and succeed
-    // unless told otherwise.
+    // unless told otherwise (a missing local file still fails, as it would for real).
     static void ActivarGuion(bool activo, bool exito = true);
     static QStringList Abiertos();
     static void LimpiarAbiertos();

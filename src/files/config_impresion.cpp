@@ -1,0 +1,52 @@
+#include "files/config_impresion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+#include <array>
+
+namespace praxi::ficheros {
+
+namespace {
+
+QString Ruta(const QString& carpeta) {
+    return QDir(carpeta).filePath(QString::fromLatin1(kFicheroConfigImpresion));
+}
+
+} // namespace
+
+ConfigImpresion LeerConfigImpresion(const QString& carpeta) {
+    ConfigImpresion cfg;
+    QFile fichero(Ruta(carpeta));
+    if (!fichero.open(QIODevice::ReadOnly))
+        return cfg;
+    const std::array<int*, 3> destinos{&cfg.AlturaReverso, &cfg.AnchuraReverso, &cfg.OrientacionReverso};
+    QTextStream entrada(&fichero);
+    for (int* destino : destinos) {
+        QString linea;
+        if (!entrada.readLineInto(&linea))
+            break;
+        bool ok = false;
+        const int valor = linea.trimmed().toInt(&ok);
+        if (!ok)
+            break;
+        *destino = valor;
+    }
+    return cfg;
+}
+
+bool GuardarConfigImpresion(const QString& carpeta, const ConfigImpresion& cfg) {
+    QSaveFile fichero(Ruta(carpeta));
+    if (!fichero.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray texto = QByteArray::number(cfg.AlturaReverso) + "\r\n" + QByteArray::number(cfg.AnchuraReverso) +
+                             "\r\n" + QByteArray::number(cfg.OrientacionReverso) + "\r\n";
+    if (fichero.write(texto) != texto.size()) {
+        fichero.cancelWriting();
+        return false;
+    }
+    return fichero.commit();
+}
+
+} // namespace praxi::ficheros

@@ -1,0 +1,26 @@
+#pragma once
+// config_imp.txt in the program folder: the three settings of the slip printing, one integer a
+// line. Missing or damaged files never stop the program: what cannot be read keeps its default.
+
+#include <QString>
+
+namespace praxi::ficheros {
+
+inline constexpr const char* kFicheroConfigImpresion = "config_imp.txt";
+
+struct ConfigImpresion {
+    int AlturaReverso = 1000;
+    int AnchuraReverso = 1000;
+    int OrientacionReverso = 0; // list index of cboOrientacion
+};
+
+// Reads `carpeta`/config_imp.txt. A missing file gives the defaults; reading stops silently at
+// the first missing or non-numeric line, keeping the values converted before it. Blanks around
+// the digits are ignored.
+ConfigImpresion LeerConfigImpresion(const QString& carpeta);
+
+// Writes the three values, one a line, CR LF, replacing the file whole. Callers ignore
+// failures; the result says whether the file was written.
+bool GuardarConfigImpresion(const QString& carpeta, const ConfigImpresion& cfg);
+
+} // namespace praxi::ficheros

@@ -1,0 +1,19 @@
+#pragma once
+// The program's icons, drawn for it as SVG and built into the executable (recursos.qrc).
+// Names: "calcular", "garantias", "escrutador", "analisis", "sistemas_propios", "imprimir",
+// "ayuda", "abrir", "guardar", "nueva_base", "desactivar_filtros", "ver_resumen",
+// "ver_informe", "guardar_ascii", "imprimir_informe", "bloc_notas", "detener", "azar",
+// "marcar_todos", "desmarcar_todos", "fila" (arrow right), "columna" (arrow down).
+
+#include <QIcon>
+#include <QString>
+
+namespace praxi::ui {
+
+// The icon called `nombre`; a null icon when there is none by that name.
+QIcon IconoPraxi(const QString& nombre);
+
+// The resource path of an icon (":/iconos/<nombre>.svg"), for style sheets and QSvgRenderer.
+QString RutaIconoPraxi(const QString& nombre);
+
+} // namespace praxi::ui

@@ -1,0 +1,120 @@
+#include <QLabel>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+
+#include "ui/widgets/rejilla_numeros.h"
+
+using praxi::ui::RejillaNumeros;
+
+namespace {
+
+// Column and row of a label as the eye sees them: the cell's place among the distinct x and
+// y positions of the grid's labels.
+QPoint CeldaVisible(const RejillaNumeros& r, int valor) {
+    QList<int> xs, ys;
+    for (int v = 1; v <= r.Cantidad(); ++v) {
+        const QPoint p = r.Etiqueta(v)->pos();
+        if (!xs.contains(p.x()))
+            xs.append(p.x());
+        if (!ys.contains(p.y()))
+            ys.append(p.y());
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    const QPoint p = r.Etiqueta(valor)->pos();
+    return {static_cast<int>(xs.indexOf(p.x())), static_cast<int>(ys.indexOf(p.y()))};
+}
+
+} // namespace
+
+class TestRejilla : public QObject {
+    Q_OBJECT
+private slots:
+    void disposicion_data() {
+        QTest::addColumn<bool>("caballos");
+        QTest::addColumn<int>("valor");
+        QTest::addColumn<int>("columna");
+        QTest::addColumn<int>("fila");
+        QTest::addRow("1") << false << 1 << 0 << 0;
+        QTest::addRow("8") << false << 8 << 0 << 7;
+        QTest::addRow("9") << false << 9 << 1 << 0;
+        QTest::addRow("24") << false << 24 << 2 << 7;
+        QTest::addRow("25") << false << 25 << 3 << 0;
+        QTest::addRow("31") << false << 31 << 3 << 6;
+        QTest::addRow("caballo 1") << true << 1 << 0 << 0;
+        QTest::addRow("caballo 4") << true << 4 << 3 << 0;
+        QTest::addRow("caballo 5") << true << 5 << 0 << 1;
+        QTest::addRow("caballo 12") << true << 12 << 3 << 2;
+    }
+    void disposicion() {
+        QFETCH(bool, caballos);
+        QFETCH(int, valor);
+        QFETCH(int, columna);
+        QFETCH(int, fila);
+        using D = RejillaNumeros::Disposicion;
+        RejillaNumeros r(caballos ? D::Caballos12 : D::Numeros31, caballos ? "lblNumeroCaballo" : "lblNumero");
+        r.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&r));
+        QCOMPARE(r.Cantidad(), caballos ? 12 : 31);
+        QCOMPARE(CeldaVisible(r, valor), QPoint(columna, fila));
+        QCOMPARE(r.Etiqueta(valor)->text(), QString::number(valor));
+        const QString nombre = QString(caballos ? "lblNumeroCaballo_" : "lblNumero_") + QString::number(valor - 1);
+        QCOMPARE(r.findChild<QLabel*>(nombre), r.Etiqueta(valor));
+    }
+
+    void clicConmutaYAvisa() {
+        RejillaNumeros r(RejillaNumeros::Disposicion::Numeros31, "lblNumero");
+        r.show();
+        QSignalSpy conmutado(&r, &RejillaNumeros::Conmutado);
+        QTest::mouseClick(r.Etiqueta(12), Qt::LeftButton);
+        QVERIFY(r.Marcado(12));
+        QCOMPARE(r.ContarMarcados(), 1);
+        QTest::mouseClick(r.Etiqueta(12), Qt::LeftButton);
+        QVERIFY(!r.Marcado(12));
+        QTest::mouseClick(r.Etiqueta(3), Qt::RightButton); // only the left button toggles
+        QVERIFY(!r.Marcado(3));
+        r.HabilitarValor(5, false);
+        QTest::mouseClick(r.Etiqueta(5), Qt::LeftButton);
+        QVERIFY(!r.Marcado(5));
+        QCOMPARE(conmutado.count(), 2);
+        QCOMPARE(conmutado.at(0).at(0).toInt(), 12);
+    }
+
+    void marcarSinSenalYAspecto() {
+        RejillaNumeros r(RejillaNumeros::Disposicion::Caballos12, "lblNumeroCaballo");
+        r.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&r));
+        QSignalSpy conmutado(&r, &RejillaNumeros::Conmutado);
+        r.MarcarTodos();
+        QCOMPARE(r.ContarMarcados(), 12);
+        r.DesmarcarTodos();
+        r.Marcar(7, true);
+        r.Marcar(99, true); // out of range: ignored
+        QCOMPARE(r.ContarMarcados(), 1);
+        QCOMPARE(conmutado.count(), 0);
+        // Marked cells are opaque blue with white text; unmarked ones show the background.
+        const QImage imagen = r.grab().toImage();
+        const QRect marcada = r.Etiqueta(7)->geometry();
+        const QRect libre = r.Etiqueta(8)->geometry();
+        QCOMPARE(QColor(imagen.pixel(marcada.topLeft() + QPoint(4, 4))), QColor(0, 0, 255));
+        QCOMPARE(QColor(imagen.pixel(libre.topLeft() + QPoint(4, 4))), r.palette().color(QPalette::Window));
+    }
+
+    void cabecerasAlineadasConFilasYColumnas() {
+        RejillaNumeros r(RejillaNumeros::Disposicion::Numeros31, "lblNumero");
+        auto* fila7 = new QToolButton;
+        auto* columna3 = new QToolButton;
+        r.PonerCabeceraFila(7, fila7);
+        r.PonerCabeceraColumna(3, columna3);
+        r.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&r));
+        QCOMPARE(fila7->geometry().center().y(), r.Etiqueta(8)->geometry().center().y());
+        QVERIFY(fila7->geometry().right() < r.Etiqueta(8)->geometry().left());
+        QCOMPARE(columna3->geometry().center().x(), r.Etiqueta(25)->geometry().center().x());
+        QVERIFY(columna3->geometry().bottom() < r.Etiqueta(25)->geometry().top());
+    }
+};
+
+QTEST_MAIN(TestRejilla)
+#include "test_rejilla.moc"

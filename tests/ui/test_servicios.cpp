@@ -1,0 +1,200 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ui/servicios/dialogos.h"
+#include "ui/servicios/mensajes.h"
+#include "ui/servicios/shell.h"
+#include "ui/servicios/teclado.h"
+#include "ui/servicios/ventanas.h"
+
+using namespace praxi::ui;
+
+class TestServicios : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() {
+        Mensajes::ActivarGuion(false);
+        Mensajes::LimpiarMostrados();
+        Dialogos::ActivarGuion(false);
+        Shell::ActivarGuion(false);
+        Shell::LimpiarAbiertos();
+    }
+
+    void mensajesRegistranTextoEIcono() {
+        Mensajes::ActivarGuion(true);
+        Mensajes::Mostrar(nullptr, "AVISO: DEBE SELECCIONAR MINIMO 6 NUMEROS");
+        Mensajes::Mostrar(nullptr, "ERROR: No hay apuestas generadas");
+        Mensajes::Mostrar(nullptr, "AVISO : La Base fue importada desde el fichero en ASCII:");
+        Mensajes::Mostrar(nullptr, "Fichero guardado");
+        Mensajes::Mostrar(nullptr, "Sin prefijo pero fallo", Mensajes::Icono::Error);
+        const auto r = Mensajes::Registros();
+        QCOMPARE(r.size(), 5);
+        QCOMPARE(r[0].icono, Mensajes::Icono::Aviso);
+        QCOMPARE(r[1].icono, Mensajes::Icono::Error);
+        QCOMPARE(r[2].icono, Mensajes::Icono::Aviso);
+        QCOMPARE(r[3].icono, Mensajes::Icono::Informacion);
+        QCOMPARE(r[4].icono, Mensajes::Icono::Error);
+        QCOMPARE(Mensajes::Mostrados().at(1), QString("ERROR: No hay apuestas generadas"));
+    }
+
+    void preguntasConsumenRespuestasYLuegoNo() {
+        Mensajes::ActivarGuion(true);
+        Mensajes::ResponderSiguiente(true);
+        Mensajes::ResponderSiguiente(false);
+        QVERIFY(Mensajes::Preguntar(nullptr, "P1"));
+        QVERIFY(!Mensajes::Preguntar(nullptr, "P2"));
+        QVERIFY(!Mensajes::Preguntar(nullptr, "P3")); // list ran out: No, the safe default
+        const auto r = Mensajes::Registros();
+        QCOMPARE(r.size(), 3);
+        QVERIFY(r[0].pregunta && r[0].respuesta);
+        QCOMPARE(r[2].icono, Mensajes::Icono::Pregunta);
+        // Turning the script on again forgets answers left over from a previous test.
+        Mensajes::ResponderSiguiente(true);
+        Mensajes::ActivarGuion(true);
+        QVERIFY(!Mensajes::Preguntar(nullptr, "P4"));
+    }
+
+    void preguntaRealTieneNoPorDefectoYBotonesEnEspanol() {
+        auto& app = *qobject_cast<QApplication*>(QCoreApplication::instance());
+        const bool traducido = InstalarTraduccion(app);
+        // Answer the real box by pressing Enter: the default button must be No.
+        QTimer::singleShot(0, [traducido] {
+            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(caja);
+            QCOMPARE(caja->windowTitle(), QString("PRAXILANDOR"));
+            QCOMPARE(caja->icon(), QMessageBox::Question);
+            QVERIFY(caja->defaultButton() == caja->button(QMessageBox::No));
+            if (traducido)
+                QCOMPARE(caja->button(QMessageBox::Yes)->text().remove('&'), QString::fromUtf8("Sí"));
+            QTest::keyClick(caja, Qt::Key_Return);
+        });
+        QVERIFY(!Mensajes::Preguntar(nullptr, "¿ DESEA SALIR ?"));
+    }
+
+    void filtroQtTraduceParesYAdmiteMinusculas() {
+        QCOMPARE(Dialogos::FiltrosQt("Fichero BASE (*.XML)|*.XML|Todos los archivos (*.*)|*.*|"),
+                 QStringList({"Fichero BASE (*.XML *.xml)", "Todos los archivos (*)"}));
+        QCOMPARE(Dialogos::FiltroQt("Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|"),
+                 QString("Ficheros de Apuestas (*.TXT *.txt);;Ficheros de Apuestas (*.ASC *.asc)"));
+        QCOMPARE(Dialogos::FiltrosQt(""), QStringList());
+    }
+
+    void dialogosGuionizadosConservanElIndiceDeFiltro() {
+        Dialogos::ActivarGuion(true);
+        auto& p = Dialogos::Parametros();
+        p.titulo = "Abrir una BASE de PRAXILANDOR en XML";
+        p.filtro = "Fichero BASE (*.XML)|*.XML|Todos los archivos (*.*)|*.*|";
+        p.indiceFiltro = 1;
+        Dialogos::SiguienteFichero("/tmp/datos/mi base.XML", 2);
+        Dialogos::SiguienteFichero(""); // cancel
+        QCOMPARE(Dialogos::DialogoAbrirFichero(), QString("/tmp/datos/mi base.XML"));
+        QCOMPARE(p.nombreFichero, QString("/tmp/datos/mi base.XML"));
+        QCOMPARE(p.tituloFichero, QString("mi base.XML"));
+        QCOMPARE(p.indiceFiltro, 2);
+        p.titulo = "Guardar una BASE de PRAXILANDOR en XML";
+        QCOMPARE(Dialogos::DialogoGuardarFichero(), QString());
+        QCOMPARE(p.nombreFichero, QString());
+        QCOMPARE(p.tituloFichero, QString());
+        QCOMPARE(p.indiceFiltro, 2); // a cancelled dialog leaves the previous index
+        QCOMPARE(Dialogos::TitulosMostrados(),
+                 QStringList({"Abrir una BASE de PRAXILANDOR en XML", "Guardar una BASE de PRAXILANDOR en XML"}));
+    }
+
+    void carpetaProgramaRespetaLaVariable() {
+        QTemporaryDir raiz;
+        const QString carpeta = QDir(raiz.path()).filePath("nueva/sub");
+        const QByteArray anterior = qgetenv("PRAXILANDOR_DIR");
+        qputenv("PRAXILANDOR_DIR", carpeta.toUtf8());
+        QCOMPARE(Shell::CarpetaPrograma(), QDir::cleanPath(carpeta));
+        QVERIFY(QDir(carpeta).exists()); // created when missing
+        QCOMPARE(Shell::RutaPrograma("ayudaPRAXILANDOR.pdf"), QDir(carpeta).filePath("ayudaPRAXILANDOR.pdf"));
+        qputenv("PRAXILANDOR_DIR", anterior);
+    }
+
+    void shellGuionizadoRegistraYFallaSinFichero() {
+        QTemporaryDir carpeta;
+        const QString existe = QDir(carpeta.path()).filePath("PRAXILANDOR_INFORME.txt");
+        QFile f(existe);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        Shell::ActivarGuion(true);
+        QVERIFY(Shell::AbrirFichero(existe));
+        QVERIFY(!Shell::AbrirFichero(QDir(carpeta.path()).filePath("ayudaPRAXILANDOR.pdf")));
+        QVERIFY(Shell::AbrirUrl("https://praxilandor.example.org"));
+        QVERIFY(!Shell::AbrirUrl("file:///etc/passwd")); // only web addresses
+        QCOMPARE(Shell::Abiertos().size(), 4);
+        QCOMPARE(Shell::Abiertos().at(0), existe);
+        Shell::ActivarGuion(true, false);
+        QVERIFY(!Shell::AbrirFichero(existe));
+        QVERIFY(!Shell::AbrirUrl("https://praxilandor.example.org"));
+    }
+
+    void filtroTeclas_data() {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("pitidos");
+        QTest::addRow("modo 1: cifras") << 1 << "1a2 3"
+                                        << "123" << 2;
+        QTest::addRow("modo 1: sin signos") << 1 << "-5"
+                                            << "5" << 1;
+        QTest::addRow("modo 8: signo primero") << 8 << "-5"
+                                               << "-5" << 0;
+        QTest::addRow("modo 8: signo tras cifra, sin pitido") << 8 << "5-+"
+                                                              << "5" << 0;
+        QTest::addRow("modo 8: letra pita") << 8 << "x"
+                                            << "" << 1;
+        QTest::addRow("modo 17: cifras") << 17 << "4,2"
+                                         << "42" << 1;
+    }
+    void filtroTeclas() {
+        QFETCH(int, modo);
+        QFETCH(QString, teclas);
+        QFETCH(QString, texto);
+        QFETCH(int, pitidos);
+        QLineEdit caja;
+        FiltroTeclas* filtro = FiltroTeclas::Instalar(&caja, modo);
+        QTest::keyClicks(&caja, teclas);
+        QCOMPARE(caja.text(), texto);
+        QCOMPARE(filtro->Pitidos(), pitidos);
+    }
+
+    void filtroTeclasEnterYEdicion() {
+        QLineEdit uno, diecisiete;
+        FiltroTeclas* f1 = FiltroTeclas::Instalar(&uno, 1);
+        FiltroTeclas::Instalar(&diecisiete, 17);
+        QSignalSpy intro1(&uno, &QLineEdit::returnPressed);
+        QSignalSpy intro17(&diecisiete, &QLineEdit::returnPressed);
+        QTest::keyClick(&uno, Qt::Key_Return);
+        QTest::keyClick(&diecisiete, Qt::Key_Return);
+        QCOMPARE(intro1.count(), 0);
+        QCOMPARE(f1->Pitidos(), 1);
+        QCOMPARE(intro17.count(), 1);
+        // Editing keys still work: Backspace, cursor movement and Delete.
+        QTest::keyClicks(&uno, "1234");
+        QTest::keyClick(&uno, Qt::Key_Backspace);
+        QTest::keyClick(&uno, Qt::Key_Home);
+        QTest::keyClick(&uno, Qt::Key_Delete);
+        QCOMPARE(uno.text(), QString("23"));
+        QCOMPARE(f1->Pitidos(), 1);
+    }
+
+    void quitarCerrarDejaLaBarraDeTitulo() {
+        QWidget ventana;
+        ventana.show();
+        QuitarCerrar(&ventana);
+        QVERIFY(ventana.isVisible());
+        QVERIFY(!(ventana.windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(ventana.windowFlags() & Qt::WindowTitleHint);
+    }
+};
+
+QTEST_MAIN(TestServicios)
+#include "test_servicios.moc"
