@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QStringList>
+#include <algorithm>
 
 #include "core/filtros.h"
 
@@ -262,8 +263,8 @@ QString TextoInformeEliminadas(const DatosInforme& d, const QLocale& locale) {
     return t.Fin();
 }
 
-QString TextoApuestas(const QString& nombreBase, const std::vector<Combinacion>& apuestas, int caballo,
-                      const QLocale& locale) {
+QByteArray TextoApuestas(const QString& nombreBase, const std::vector<Combinacion>& apuestas, int caballo,
+                         const QLocale& locale) {
     const auto n = static_cast<int64_t>(apuestas.size());
     const bool conCaballo = caballo >= 1 && caballo <= kMaxCaballo;
     Texto t;
@@ -274,27 +275,34 @@ QString TextoApuestas(const QString& nombreBase, const std::vector<Combinacion>&
     t(QStringLiteral("Importe            : ") + FormatoEuros(n, locale));
     t(U("Nº CABALLO         : ") + (conCaballo ? N(caballo) : QString()));
     t();
-    // The bet lines are plain ASCII: built by hand in one buffer.
-    const int ancho = static_cast<int>(N(n).size());
-    QByteArray cuerpo;
-    cuerpo.reserve(static_cast<qsizetype>(n) * (ancho + 30));
-    QByteArray numero;
+    // The bet lines are plain ASCII: formatted by hand into one buffer.
+    const int ancho = static_cast<int>(N(n).size()) + 4;
+    const int largo = ancho + 3 + 17 + (conCaballo ? 5 : 0) + 2;
+    QByteArray cuerpo(static_cast<qsizetype>(n) * largo, Qt::Uninitialized);
+    char* d = cuerpo.data();
     for (int64_t i = 0; i < n; ++i) {
-        numero.setNum(i + 1);
-        cuerpo.append(ancho + 4 - numero.size(), ' ').append(numero).append(":  ");
+        char* numero = d + ancho;
+        for (int64_t v = i + 1; v > 0; v /= 10)
+            *--numero = static_cast<char>('0' + v % 10);
+        std::fill(d, numero, ' ');
+        d += ancho;
+        *d++ = ':';
+        *d++ = ' ';
         for (int j = 0; j < kNumerosPorApuesta; ++j) {
-            const int x = apuestas[i][j];
-            if (j > 0)
-                cuerpo.append(' ');
-            cuerpo.append(static_cast<char>('0' + x / 10 % 10)).append(static_cast<char>('0' + x % 10));
+            *d++ = ' ';
+            *d++ = static_cast<char>('0' + apuestas[i][j] / 10 % 10);
+            *d++ = static_cast<char>('0' + apuestas[i][j] % 10);
         }
-        if (conCaballo)
-            cuerpo.append(" - ")
-                .append(static_cast<char>('0' + caballo / 10))
-                .append(static_cast<char>('0' + caballo % 10));
-        cuerpo.append("\r\n");
+        if (conCaballo) {
+            for (const char c :
+                 {' ', '-', ' ', static_cast<char>('0' + caballo / 10), static_cast<char>('0' + caballo % 10)})
+                *d++ = c;
+        }
+        *d++ = '\r';
+        *d++ = '\n';
     }
-    return t.Fin() + QString::fromLatin1(cuerpo);
+    cuerpo.prepend(t.Fin().toUtf8());
+    return cuerpo;
 }
 
 QString MensajeErrorInforme(const QString& descripcion) {
@@ -302,10 +310,13 @@ QString MensajeErrorInforme(const QString& descripcion) {
 }
 
 QString EscribirInforme(const QString& carpeta, const QString& nombre, const QString& texto) {
+    return EscribirInforme(carpeta, nombre, texto.toUtf8());
+}
+
+QString EscribirInforme(const QString& carpeta, const QString& nombre, const QByteArray& datos) {
     QSaveFile fichero(QDir(carpeta).filePath(nombre));
     if (!fichero.open(QIODevice::WriteOnly))
         return MensajeErrorInforme(fichero.errorString());
-    const QByteArray datos = texto.toUtf8();
     if (fichero.write(datos) != datos.size()) {
         const QString error = fichero.errorString();
         fichero.cancelWriting();

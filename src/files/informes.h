@@ -3,6 +3,7 @@
 // filters, the bets removed by each filter, and the list of the reduced bets. Pure text
 // builders plus one writer; the window opens the written file in the text editor.
 
+#include <QByteArray>
 #include <QLocale>
 #include <QString>
 #include <cstdint>
@@ -38,13 +39,15 @@ QString TextoResumen(const DatosInforme& d, const QLocale& locale = LocaleRegion
 QString TextoInformeEliminadas(const DatosInforme& d, const QLocale& locale = LocaleRegional());
 
 // The reduced bets for reading: a header with the combination's name, the count, the cost and
-// the horse, then one numbered line per bet ("     1:  01 02 03 04 05 06 - 07"). CR LF lines.
-QString TextoApuestas(const QString& nombreBase, const std::vector<Combinacion>& apuestas, int caballo,
-                      const QLocale& locale = LocaleRegional());
+// the horse, then one numbered line per bet ("     1:  01 02 03 04 05 06 - 07"). CR LF lines,
+// already in UTF-8: up to 736281 lines are better not converted twice.
+QByteArray TextoApuestas(const QString& nombreBase, const std::vector<Combinacion>& apuestas, int caballo,
+                         const QLocale& locale = LocaleRegional());
 
 // Writes `texto` (UTF-8) as `carpeta`/`nombre`, replacing the previous file atomically.
 // Returns an empty string on success, otherwise the message to show.
 QString EscribirInforme(const QString& carpeta, const QString& nombre, const QString& texto);
+QString EscribirInforme(const QString& carpeta, const QString& nombre, const QByteArray& utf8);
 
 // "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (" + descripcion + ")".
 QString MensajeErrorInforme(const QString& descripcion);

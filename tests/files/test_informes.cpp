@@ -264,7 +264,7 @@ Eliminadas por cada Filtro Activo:
 TEST(TextoApuestas, HeaderThenOneNumberedLinePerBet) {
     std::vector<Combinacion> apuestas(12, Combinacion{1, 2, 3, 4, 5, 6});
     apuestas.back() = {9, 10, 19, 20, 30, 31};
-    const QString texto = TextoApuestas(QStringLiteral("MI BASE.xml"), apuestas, 7, kEspana);
+    const QString texto = QString::fromUtf8(TextoApuestas(QStringLiteral("MI BASE.xml"), apuestas, 7, kEspana));
     EXPECT_TRUE(texto.startsWith(Crlf("APUESTAS\n\nNombre combinación : MI BASE.xml\nNº de Apuestas     : 12\n"
                                       "Importe            : 12,00 Euros\nNº CABALLO         : 7\n\n"
                                       "     1:  01 02 03 04 05 06 - 07\n")));
