@@ -106,14 +106,14 @@ QString GuardarDocumentoXml(const QString& texto, const QString& ruta, QString* 
             *error = e;
         return QString();
     };
+    // The parse proves the text well-formed; the text itself is what is saved, so the file keeps
+    // the lines of the document as built (CR LF, single quotes, attributes in their order)
+    // instead of an order the document object would pick anew on every run.
+    const QByteArray bytes = texto.toUtf8();
     QDomDocument doc;
-    QString errorParseo;
-    if (!doc.setContent(texto, &errorParseo))
-        return fallar(errorParseo);
-    // Lines end in CR LF like every text file of the program; line breaks inside values are
-    // written as references by the document object, so this touches only the layout.
-    QByteArray bytes = doc.toByteArray(1);
-    bytes.replace("\n", "\r\n");
+    const int codigo = ParsearTextoXml(bytes, doc);
+    if (codigo != kXmlSinError)
+        return fallar(QStringLiteral("Documento XML no válido (%1)").arg(codigo));
     QSaveFile fichero(ruta);
     if (!fichero.open(QIODevice::WriteOnly))
         return fallar(fichero.errorString());

@@ -18,7 +18,8 @@ QString Escapar(const QString& valor);
 // The extension rule of both save flows (see NormalizarRutaBase).
 QString NormalizarRutaXml(const QString& ruta);
 
-// Parses the built text and saves the parsed document to `ruta` atomically. Returns the path, or
+// Parses the built text and, once it is known to be well-formed, saves it to `ruta` atomically
+// (UTF-8). Returns the path, or
 // an empty string with `error` set.
 QString GuardarDocumentoXml(const QString& texto, const QString& ruta, QString* error);
 

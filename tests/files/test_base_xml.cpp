@@ -240,6 +240,11 @@ TEST_F(BaseXml, IdaYVueltaDeTodosLosParametros) {
     const QString ruta = GuardarBaseXML(original, Ruta(QStringLiteral("completa.txt")), &error);
     ASSERT_EQ(ruta, Ruta(QStringLiteral("completa.xml"))) << error.toStdString();
 
+    QFile escrito(ruta);
+    ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(escrito.readAll().contains(
+        "\r\n<BaseASCII valor='/datos/l&apos;apuesta &amp; &lt;otra&gt; &quot;final&quot;.txt' />\r\n"));
+
     Configuracion leida; // stale values that the reader must replace or reset
     leida.filtros.GruposNumeros[2][2] = 1;
     leida.filtros.DistanciaMinima[0] = 99;

@@ -1,0 +1,303 @@
+#include "files/grupo_apuestas.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <optional>
+
+#include "files/base_xml_util.h"
+
+namespace praxi::ficheros {
+
+using namespace xmlbase;
+
+namespace {
+
+bool GrupoValido(int g) {
+    return g >= 1 && g <= kNumGruposApuestas;
+}
+
+// Field k of a bet: two characters holding a whole number ("07", " 7"); anything else fails.
+std::optional<uint8_t> Campo(QStringView dos) {
+    const QStringView t = dos.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    int v = 0;
+    for (const QChar c : t) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    return static_cast<uint8_t>(v);
+}
+
+// The six fields of a bet from the first twelve characters of `texto`.
+std::optional<std::array<uint8_t, 6>> Campos(QStringView texto) {
+    if (texto.size() < 12)
+        return std::nullopt;
+    std::array<uint8_t, 6> campos{};
+    for (int k = 0; k < 6; ++k) {
+        const auto v = Campo(texto.mid(2 * k, 2));
+        if (!v)
+            return std::nullopt;
+        campos[k] = *v;
+    }
+    return campos;
+}
+
+// One line of a text file without its end (CR LF or LF). Only the start of a line matters, so
+// an endless line is read in bounded pieces and the rest dropped.
+std::optional<QString> LeerLinea(QFile& f) {
+    if (f.atEnd())
+        return std::nullopt;
+    constexpr qint64 kPieza = 256;
+    QByteArray linea = f.readLine(kPieza);
+    if (linea.isEmpty() && f.atEnd())
+        return std::nullopt;
+    bool completa = linea.endsWith('\n');
+    while (!completa && !f.atEnd()) {
+        const QByteArray resto = f.readLine(kPieza);
+        if (resto.isEmpty())
+            break;
+        completa = resto.endsWith('\n');
+    }
+    while (linea.endsWith('\n') || linea.endsWith('\r'))
+        linea.chop(1);
+    return QString::fromLatin1(linea);
+}
+
+} // namespace
+
+QString LineaListaGrupo(int i, const QString& doceCaracteres, int minimo, int maximo) {
+    return QString::number(i).rightJustified(4, QLatin1Char(' ')) + QLatin1String(". ") + doceCaracteres +
+           QLatin1String("    ") + QString::number(minimo) + QLatin1Char('-') + QString::number(maximo);
+}
+
+QString LineaListaGrupo(int i, const std::array<uint8_t, 6>& campos, int minimo, int maximo) {
+    QString doce;
+    for (uint8_t v : campos)
+        doce += QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+    return LineaListaGrupo(i, doce, minimo, maximo);
+}
+
+void BorrarGrupo(int g, ParametrosFiltros& p, ApuestasDeGrupos& a) {
+    if (!GrupoValido(g))
+        return;
+    p.NombreFicheroGrupo[g].clear();
+    p.NumeroApuestasGrupo[g] = 0;
+    p.AciertosMinimoGrupo[g] = 0;
+    p.AciertosMaximoGrupo[g] = 0;
+    a.ReiniciarRangos(g);
+}
+
+CargaGrupo CargarGrupoTexto(const QString& ruta, int g, ParametrosFiltros& p, ApuestasDeGrupos& a) {
+    CargaGrupo r;
+    r.mensaje = QLatin1String(kErrorCargaGrupo);
+    if (!GrupoValido(g))
+        return r;
+    QFile f(ruta);
+    bool fallo = !QFileInfo(ruta).isFile() || !f.open(QIODevice::ReadOnly);
+    int32_t n = 0;
+    while (!fallo && n < kMaxApuestasGrupo) {
+        const std::optional<QString> linea = LeerLinea(f);
+        if (!linea)
+            break;
+        const QString texto = linea->toUpper();
+        const auto campos = Campos(texto);
+        if (!campos) {
+            fallo = true;
+            break;
+        }
+        ++n;
+        a.grupo[g][n].campo = *campos;
+        r.lineas << LineaListaGrupo(n, texto.left(12), 0, 6);
+    }
+    if (fallo || f.error() != QFileDevice::NoError) {
+        p.NumeroApuestasGrupo[g] = 0;
+        p.NombreFicheroGrupo[g].clear();
+        return r;
+    }
+    a.ReiniciarRangos(g);
+    p.NumeroApuestasGrupo[g] = n;
+    p.NombreFicheroGrupo[g] = QFileInfo(ruta).fileName().toStdString();
+    r.correcta = true;
+    r.apuestas = n;
+    r.minimo = 0;
+    r.maximo = n;
+    r.mensaje = QStringLiteral("Se han cargado %1 Apuestas (máximo %2)").arg(n).arg(kMaxApuestasGrupo);
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Group XML file
+
+QString TextoGrupoXML(const DatosGrupoXML& d, const ApuestasDeGrupos& a, const QDateTime& momento) {
+    QString t;
+    auto linea = [&t](const QString& s) {
+        t += s;
+        t += QLatin1String("\r\n");
+    };
+    linea(QStringLiteral("<XML>"));
+    linea(QStringLiteral("<BASE>"));
+    linea(QStringLiteral("<DatosGeneracionFicheroXML fecha='%1' hora='%2'/>")
+              .arg(Escapar(FechaRegional(momento)), Escapar(HoraRegional(momento))));
+    linea(
+        QStringLiteral("<Programa nombre='PRAXILANDOR' version='%1' />").arg(Escapar(QLatin1String(kVersionPrograma))));
+    linea(QStringLiteral("<Filtros>"));
+    linea(QStringLiteral("<Filtro nombre='GRUPOSDEAPUESTAS' activado='%1'>").arg(d.activado ? 1 : 0));
+    if (!d.nombre.trimmed().isEmpty() && GrupoValido(d.grupo)) {
+        const int32_t n = std::clamp<int32_t>(d.apuestas, 0, kMaxApuestasGrupo);
+        linea(QStringLiteral("<grupo numero='%1'>").arg(d.grupo));
+        linea(QStringLiteral("<nombreFicheroGRUPOSdeAPUESTAS valor='%1' />").arg(Escapar(d.nombre)));
+        linea(QStringLiteral("<numeroColumnasTotalesGRUPOSdeAPUESTAS valor='%1' />").arg(n));
+        linea(QStringLiteral("<aciertosMinimoGRUPOSdeAPUESTAS valor='%1' />").arg(Escapar(d.minimo)));
+        linea(QStringLiteral("<aciertosMaximoGRUPOSdeAPUESTAS valor='%1' />").arg(Escapar(d.maximo)));
+        linea(QStringLiteral("<apuestas>"));
+        for (int32_t k = 1; k <= n; ++k) {
+            const ApuestaReferencia& ap = a.grupo[d.grupo][k];
+            // The same text as the list line: characters 7-18 and 23 on.
+            const QString l = LineaListaGrupo(k, ap.campo, ap.minimo, ap.maximo);
+            linea(QStringLiteral("<apuesta n='%1' valor='%2' aciertos='%3'/>")
+                      .arg(k)
+                      .arg(Escapar(l.mid(6, 12)), Escapar(l.mid(22).trimmed())));
+        }
+        linea(QStringLiteral("</apuestas>"));
+        linea(QStringLiteral("</grupo>"));
+    }
+    linea(QStringLiteral("</Filtro>"));
+    linea(QStringLiteral("</Filtros>"));
+    linea(QStringLiteral("</BASE>"));
+    linea(QStringLiteral("</XML>"));
+    return t;
+}
+
+QString GuardarGrupoXML(const QString& ruta, const DatosGrupoXML& d, const ApuestasDeGrupos& a, QString* mensaje) {
+    QString error;
+    const QString escrita = GuardarDocumentoXml(TextoGrupoXML(d, a), NormalizarRutaXml(ruta), &error);
+    if (escrita.isEmpty() && mensaje)
+        *mensaje = QStringLiteral("ERROR AL GUARDAR EL GRUPO EN XML (%1)").arg(error);
+    return escrita;
+}
+
+namespace {
+
+QString MensajeLectura(const QString& causa) {
+    return QStringLiteral("ERROR AL ABRIR EL GRUPO EN XML (%1)").arg(causa);
+}
+
+// Reading stops at the first failure, whose description is thrown up to the caller.
+struct FalloGrupo {
+    QString descripcion;
+};
+
+QString Atributo(const QDomElement& e, const char* nombre) {
+    const QString a = QLatin1String(nombre);
+    if (!e.hasAttribute(a))
+        throw FalloGrupo{FaltaAtributo(a)};
+    return e.attribute(a);
+}
+
+qint64 Valor(const QDomElement& e, const char* nombre, qint64 minimo, qint64 maximo) {
+    QString fallo;
+    const auto v = EnteroEn(Atributo(e, nombre), minimo, maximo, fallo);
+    if (!v)
+        throw FalloGrupo{fallo};
+    return *v;
+}
+
+void LeerApuesta(const QDomElement& e, std::array<ApuestaReferencia, kMaxApuestasGrupo + 1>& grupo) {
+    const qint64 n = Valor(e, "n", 1, kMaxApuestasGrupo);
+    const QString valor = Atributo(e, "valor");
+    const auto campos = Campos(valor);
+    if (!campos)
+        throw FalloGrupo{QStringLiteral("Valor no numérico: '%1'").arg(valor.left(30))};
+    ApuestaReferencia& ap = grupo[n];
+    ap.campo = *campos;
+    ap.minimo = 0;
+    ap.maximo = 6;
+    const QString aciertos = Atributo(e, "aciertos");
+    const QList<QStringView> partes = QStringView(aciertos).split(u'-');
+    if (partes.size() == 2) {
+        QString fallo;
+        const auto x = EnteroEn(partes[0], 0, 255, fallo);
+        const auto y = x ? EnteroEn(partes[1], 0, 255, fallo) : std::nullopt;
+        if (!y)
+            throw FalloGrupo{fallo};
+        ap.minimo = static_cast<uint8_t>(*x);
+        ap.maximo = static_cast<uint8_t>(*y);
+    }
+}
+
+void LeerGrupo(const QDomElement& grupo, int g, ParametrosFiltros& p, ApuestasDeGrupos& a) {
+    for (QDomElement e = grupo.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (NombreEs(e, "NOMBREFICHEROGRUPOSDEAPUESTAS")) {
+            p.NombreFicheroGrupo[g] = Atributo(e, "valor").toStdString();
+        } else if (NombreEs(e, "NUMEROCOLUMNASTOTALESGRUPOSDEAPUESTAS")) {
+            p.NumeroApuestasGrupo[g] = static_cast<int32_t>(Valor(e, "valor", 0, kMaxApuestasGrupo));
+        } else if (NombreEs(e, "ACIERTOSMINIMOGRUPOSDEAPUESTAS")) {
+            p.AciertosMinimoGrupo[g] = static_cast<int32_t>(Valor(e, "valor", INT32_MIN, INT32_MAX));
+        } else if (NombreEs(e, "ACIERTOSMAXIMOGRUPOSDEAPUESTAS")) {
+            p.AciertosMaximoGrupo[g] = static_cast<int32_t>(Valor(e, "valor", INT32_MIN, INT32_MAX));
+        } else if (NombreEs(e, "APUESTAS")) {
+            for (QDomElement ap = e.firstChildElement(); !ap.isNull(); ap = ap.nextSiblingElement())
+                LeerApuesta(ap, a.grupo[g]);
+        }
+    }
+}
+
+// The first GRUPO of a GRUPOSDEAPUESTAS filter, three levels down as in the BASE file.
+QDomElement BuscarGrupo(const QDomDocument& doc) {
+    for (QDomNode n1 = doc.firstChild(); !n1.isNull(); n1 = n1.nextSibling()) {
+        for (QDomNode n2 = n1.firstChild(); !n2.isNull(); n2 = n2.nextSibling()) {
+            for (QDomElement fs = n2.firstChildElement(); !fs.isNull(); fs = fs.nextSiblingElement()) {
+                if (!NombreEs(fs, "FILTROS"))
+                    continue;
+                for (QDomElement f = fs.firstChildElement(); !f.isNull(); f = f.nextSiblingElement()) {
+                    const QDomElement primero = f.firstChildElement();
+                    if (f.attribute(QStringLiteral("nombre")).toUpper() == QLatin1String("GRUPOSDEAPUESTAS") &&
+                        !primero.isNull() && NombreEs(primero, "GRUPO"))
+                        return primero;
+                }
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+LecturaGrupo LeerGrupoXML(const QString& ruta, int g, ParametrosFiltros& p, ApuestasDeGrupos& a) {
+    LecturaGrupo r;
+    if (!GrupoValido(g)) {
+        r.mensaje = MensajeLectura(FueraDeRango(QString::number(g)));
+        return r;
+    }
+    BorrarGrupo(g, p, a);
+    // Bets the file does not hold must not keep an earlier group's numbers.
+    for (ApuestaReferencia& ap : a.grupo[g])
+        ap.campo.fill(0);
+    QDomDocument doc;
+    const int codigo = ParsearFicheroXml(ruta, doc);
+    if (codigo != kXmlSinError) {
+        r.errorParser = true;
+        r.mensaje = MensajeLectura(QString::number(codigo));
+        return r;
+    }
+    const QDomElement grupo = BuscarGrupo(doc);
+    if (grupo.isNull()) {
+        r.correcta = true;
+        return r;
+    }
+    try {
+        LeerGrupo(grupo, g, p, a);
+    } catch (const FalloGrupo& f) {
+        BorrarGrupo(g, p, a);
+        r.mensaje = MensajeLectura(f.descripcion);
+        return r;
+    }
+    r.correcta = true;
+    return r;
+}
+
+} // namespace praxi::ficheros
