@@ -10,13 +10,19 @@
 #include <ostream>
 #include <thread>
 
+#include "core/importacion.h"
 #include "files/base_xml.h"
+#include "files/exportar_ascii.h"
+#include "files/grupo_apuestas.h"
+#include "files/importar_ascii.h"
 
 namespace praxi::cli {
 
 namespace {
 
-QString Ruta(const std::string& s) { return QString::fromStdString(s); }
+QString Ruta(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 void ExigirLegible(const std::string& ruta) {
     const QFileInfo info(Ruta(ruta));
@@ -44,6 +50,60 @@ void AplicarSeleccion(const OpcionesCalcular& o, Seleccion& s) {
         for (int x : *o.caballos)
             s.CaballoMarcado[x] = true;
     }
+}
+
+std::string Recortado(const std::string& s) {
+    const auto a = s.find_first_not_of(' ');
+    return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// Reference bets of one group: the group's own name, the BASE's bounds when the BASE names the
+// group, otherwise those of the file (0 and the count for a text file).
+void CargarGrupo(const GrupoApuestasCli& gr, Estado& e) {
+    ExigirLegible(gr.fichero);
+    ParametrosFiltros& p = e.cfg.filtros;
+    const int g = gr.grupo;
+    const bool nombradoEnBase = !Recortado(p.NombreFicheroGrupo[g]).empty();
+    const int32_t minimo = p.AciertosMinimoGrupo[g];
+    const int32_t maximo = p.AciertosMaximoGrupo[g];
+    const QString ruta = Ruta(gr.fichero);
+    if (ruta.endsWith(".xml", Qt::CaseInsensitive)) {
+        const ficheros::LecturaGrupo l = ficheros::LeerGrupoXML(ruta, g, p, *e.grupos);
+        if (!l.correcta)
+            throw ErrorUso(l.mensaje.toStdString());
+    } else {
+        const ficheros::CargaGrupo c = ficheros::CargarGrupoTexto(ruta, g, p, *e.grupos);
+        if (!c.correcta)
+            throw ErrorUso(c.mensaje.toStdString() + " (" + gr.fichero + ")");
+        p.AciertosMinimoGrupo[g] = c.minimo;
+        p.AciertosMaximoGrupo[g] = c.maximo;
+    }
+    if (nombradoEnBase) {
+        p.AciertosMinimoGrupo[g] = minimo;
+        p.AciertosMaximoGrupo[g] = maximo;
+    }
+    e.cfg.chkFiltros[kGruposApuestas] = true;
+}
+
+void MostrarMensajes(const std::vector<ficheros::MensajeImportacion>& mensajes, std::ostream& err) {
+    for (const auto& m : mensajes)
+        err << m.texto.toStdString() << "\n";
+}
+
+// The "Desde fichero" origin: the several-horses question is answered Yes.
+void Importar(const std::string& ruta, Estado& e, std::ostream& err) {
+    ExigirLegible(ruta);
+    ficheros::ResultadoImportacion r = ficheros::ImportarFicheroASCII(Ruta(ruta));
+    MostrarMensajes(r.mensajes, err);
+    if (r.n == 0)
+        throw ErrorUso("no se ha importado ninguna apuesta de " + ruta);
+    if (ContarCaballosDiferentes(r.AparicionesCaballo) > 1)
+        UnificarCaballos(r.AparicionesCaballo);
+    SistemaImportado s = ConstruirSistemaImportado(r.apuestas);
+    if (s.repetidas > 0)
+        err << AvisoApuestasRepetidas(s.repetidas) << "\n";
+    AdoptarSistemaImportado(e, r.AparicionesNumero, r.AparicionesCaballo, std::move(s.apuestas),
+                            QFileInfo(Ruta(ruta)).absoluteFilePath().toStdString());
 }
 
 void AplicarReduccion(const OpcionesCalcular& o, OpcionesReduccion& r) {
@@ -126,9 +186,17 @@ void EscribirJson(std::ostream& out, const ResultadoCalculo& r, const Estado& e)
 } // namespace
 
 void PrepararEstado(const OpcionesCalcular& o, Estado& e, std::ostream& err) {
+    if (!o.importar.empty() && (o.numeros || o.caballos))
+        throw ErrorUso("--importar toma los números y el caballo del fichero: no admite --numeros ni --caballos");
+    // With an imported system the BASE's own selection is skipped, as in the window.
+    e.cfg.desdeFichero = !o.importar.empty();
     if (!o.base.empty())
         CargarBase(o.base, e, err);
     AplicarSeleccion(o, e.cfg.seleccion);
+    for (const auto& g : o.grupos)
+        CargarGrupo(g, e);
+    if (!o.importar.empty())
+        Importar(o.importar, e, err);
     AplicarReduccion(o, e.cfg.reduccion);
 }
 
@@ -168,6 +236,14 @@ int Calcular(const std::vector<std::string>& args, std::ostream& out, std::ostre
         if (o.json)
             EscribirJson(out, r, e);
         return kSalidaRechazo;
+    }
+    if (!o.salida.empty() && r.reducidas > 0) {
+        const QString error = ficheros::ExportarApuestas(Ruta(o.salida), e.TablaReducidas,
+                                                         e.cfg.seleccion.CaballoJugado(), o.formato, o.separador);
+        if (!error.isEmpty()) {
+            err << error.toStdString() << "\n";
+            return kSalidaUso;
+        }
     }
     if (o.json)
         EscribirJson(out, r, e);

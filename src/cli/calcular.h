@@ -23,3 +23,13 @@ void PrepararEstado(const OpcionesCalcular& o, Estado& e, std::ostream& err);
 int Calcular(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace praxi::cli
+
+namespace praxi::cli {
+
+// "importar FICHERO": reads a bet file and prints what it holds, or the importer's message.
+int ImportarOrden(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// "informe resumen|eliminadas [calcular options]": the report text on standard output.
+int Informe(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+} // namespace praxi::cli

@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* kUso =
     "uso: praxilandor-cli calcular [opciones]\n"
+    "     praxilandor-cli importar FICHERO\n"
+    "     praxilandor-cli informe resumen|eliminadas [opciones de calcular]\n"
     "\n"
     "  --base FICHERO.xml        carga una BASE (combinación, filtros, reducción)\n"
     "  --numeros LISTA           números marcados, p. ej. 1-6,9,12\n"
@@ -26,7 +28,9 @@ constexpr const char* kUso =
     "  --ciclos | --sin-ciclos   repite la reducción en ciclos, o una sola vez\n"
     "  --aleatorio               orden aleatorio sembrado con el reloj\n"
     "  --max-ciclos C            detiene la reducción tras C ciclos\n"
-    "  --max-segundos S          detiene la reducción tras S segundos\n";
+    "  --max-segundos S          detiene la reducción tras S segundos\n"
+    "  --importar FICHERO        parte de un sistema de apuestas en ASCII (\"Desde fichero\")\n"
+    "  --formato F, --separador S  formato de --salida: 0..3 y 0..2\n";
 
 } // namespace
 
@@ -39,7 +43,11 @@ int Ejecutar(int argc, char** argv) {
     const std::string orden = args[0];
     args.erase(args.begin());
     if (orden == "calcular")
-        return kSalidaUso; // wired once the BASE reader lands
+        return Calcular(args, std::cout, std::cerr);
+    if (orden == "importar")
+        return ImportarOrden(args, std::cout, std::cerr);
+    if (orden == "informe")
+        return Informe(args, std::cout, std::cerr);
     std::cerr << "orden desconocida: " << orden << "\n\n" << kUso;
     return kSalidaUso;
 }

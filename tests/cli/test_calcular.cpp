@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <sstream>
+
+#include "cli/calcular.h"
+
+using praxi::cli::Calcular;
+using praxi::cli::ImportarOrden;
+using praxi::cli::Informe;
+
+namespace {
+
+struct Salida {
+    int codigo;
+    std::string out;
+    std::string err;
+};
+
+template <typename Orden> Salida EjecutarOrden(Orden orden, const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int codigo = orden(args, out, err);
+    return {codigo, out.str(), err.str()};
+}
+
+Salida Ejecutar(const std::vector<std::string>& args) {
+    return EjecutarOrden(Calcular, args);
+}
+
+void Escribir(const QString& ruta, const QByteArray& texto) {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(texto);
+}
+
+std::string Leer(const QString& ruta) {
+    QFile f(ruta);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll().toStdString();
+}
+
+} // namespace
+
+TEST(CliCalcular, RefusalsAndBadUsage) {
+    struct Caso {
+        std::vector<std::string> args;
+        int codigo;
+        std::string mensaje;
+    };
+    const std::vector<Caso> casos{
+        {{"--numeros", "1-5", "--caballos", "1"}, 1, "AVISO: DEBE SELECCIONAR MINIMO 6 NUMEROS"},
+        {{"--numeros", "1-6", "--caballos", "1,2"}, 1, "AVISO: DEBE SELECCIONAR SOLO 1 NUMERO DE CABALLO"},
+        {{"--numeros", "1-6"}, 1, "AVISO: DEBE SELECCIONAR SOLO 1 NUMERO DE CABALLO"},
+        {{"--numeros", "1-32", "--caballos", "1"}, 2, "--numeros"},
+        {{"--numeros", "6-1", "--caballos", "1"}, 2, "al revés"},
+        {{"--tipo", "5"}, 2, "--tipo"},
+        {{"--desconocida"}, 2, "opción desconocida"},
+        {{"--base"}, 2, "falta el valor"},
+        {{"--base", "/no/existe.xml"}, 2, "no se puede leer"},
+    };
+    for (const auto& c : casos) {
+        const Salida s = Ejecutar(c.args);
+        EXPECT_EQ(s.codigo, c.codigo) << c.args[0];
+        EXPECT_NE(s.err.find(c.mensaje), std::string::npos) << s.err;
+    }
+}
+
+TEST(CliCalcular, JsonOfACalculationWithoutReduction) {
+    const Salida s = Ejecutar({"--numeros", "1-7", "--caballos", "3", "--json"});
+    EXPECT_EQ(s.codigo, 0) << s.err;
+    EXPECT_EQ(s.out, "{\"iniciales\": 7, \"condicionadas\": 7, \"reducidas\": 7, \"eliminadas\": [0, 0, 0, 0, 0, 0, 0, "
+                     "0, 0], \"todas_presentes\": true, \"ciclo\": 0, \"ciclos\": 0}\n");
+}
+
+TEST(CliCalcular, ReductionReportsCycleAndStopsAtTheCycleLimit) {
+    const Salida uno = Ejecutar({"--numeros", "1-7", "--caballos", "3", "--tipo", "1", "--json"});
+    EXPECT_EQ(uno.codigo, 0) << uno.err;
+    EXPECT_NE(uno.out.find("\"reducidas\": 1,"), std::string::npos) << uno.out;
+    EXPECT_NE(uno.out.find("\"ciclo\": 1,"), std::string::npos) << uno.out;
+
+    const Salida limite =
+        Ejecutar({"--numeros", "1-12", "--caballos", "3", "--tipo", "2", "--ciclos", "--max-ciclos", "3", "--json"});
+    EXPECT_EQ(limite.codigo, 0) << limite.err;
+    EXPECT_NE(limite.out.find("\"ciclos\": 3}"), std::string::npos) << limite.out;
+    EXPECT_NE(limite.err.find("Mejor resultado: "), std::string::npos);
+}
+
+TEST(CliCalcular, SavedBaseReadsBackToTheSameCalculation) {
+    QTemporaryDir dir;
+    const std::string base = QDir(dir.path()).filePath("mi base.copia").toStdString();
+    const Salida guardar = Ejecutar(
+        {"--numeros", "2-9,20", "--caballos", "5", "--tipo", "1", "--sin-ciclos", "--guardar-base", base, "--json"});
+    ASSERT_EQ(guardar.codigo, 0) << guardar.err;
+    const Salida leer = Ejecutar({"--base", base + ".xml", "--json"});
+    ASSERT_EQ(leer.codigo, 0) << leer.err;
+    EXPECT_EQ(leer.out, guardar.out);
+    EXPECT_EQ(leer.err.find("ERRORES"), std::string::npos) << leer.err;
+}
+
+TEST(CliCalcular, OutputFileHoldsTheResultBets) {
+    QTemporaryDir dir;
+    const QString salida = QDir(dir.path()).filePath("apuestas.txt");
+    const Salida s = Ejecutar({"--numeros", "1-6", "--caballos", "7", "--salida", salida.toStdString()});
+    ASSERT_EQ(s.codigo, 0) << s.err;
+    EXPECT_EQ(Leer(salida), "010203040506*07\r\n");
+}
+
+TEST(CliCalcular, ImportedSystemIsTheStartingSet) {
+    QTemporaryDir dir;
+    const QString fichero = QDir(dir.path()).filePath("sistema con espacios.txt");
+    // Two horses and one repeated bet: horse 1 for all, the repeat removed, rank order restored.
+    Escribir(fichero, "010203040508*03\r\n010203040506*05\r\n010203040508*05\r\n");
+    const Salida s =
+        Ejecutar({"--importar", fichero.toStdString(), "--json", "--salida",
+                  QDir(dir.path()).filePath("out.txt").toStdString(), "--formato", "1", "--separador", "2"});
+    ASSERT_EQ(s.codigo, 0) << s.err;
+    EXPECT_NE(s.err.find("TOTAL apuestas repetidas: 1"), std::string::npos) << s.err;
+    EXPECT_NE(s.out.find("\"iniciales\": 2, \"condicionadas\": 2, \"reducidas\": 2"), std::string::npos) << s.out;
+    EXPECT_NE(s.out.find("\"todas_presentes\": false"), std::string::npos) << s.out;
+    EXPECT_EQ(Leer(QDir(dir.path()).filePath("out.txt")), "01 02 03 04 05 06-01\r\n01 02 03 04 05 08-01\r\n");
+    EXPECT_EQ(Ejecutar({"--importar", fichero.toStdString(), "--numeros", "1-6"}).codigo, 2);
+}
+
+TEST(CliCalcular, GroupOfBetsFromATextFileFiltersTheBets) {
+    QTemporaryDir dir;
+    const QString fichero = QDir(dir.path()).filePath("grupo.txt");
+    Escribir(fichero, "010203040506\n");
+    // One reference bet with range 0-6 and bounds 0..1: every bet matches once, nothing is removed;
+    // a short line makes the load fail with the loader's message.
+    const Salida s =
+        Ejecutar({"--numeros", "1-8", "--caballos", "2", "--grupo-apuestas", "1:" + fichero.toStdString(), "--json"});
+    ASSERT_EQ(s.codigo, 0) << s.err;
+    EXPECT_NE(s.out.find("\"condicionadas\": 28"), std::string::npos) << s.out;
+    Escribir(fichero, "0102030405\n");
+    const Salida mal =
+        Ejecutar({"--numeros", "1-8", "--caballos", "2", "--grupo-apuestas", "1:" + fichero.toStdString()});
+    EXPECT_EQ(mal.codigo, 2);
+    EXPECT_NE(mal.err.find("Error al cargar algunas Apuestas."), std::string::npos) << mal.err;
+}
+
+TEST(CliOtras, ImportarAndInforme) {
+    QTemporaryDir dir;
+    const QString fichero = QDir(dir.path()).filePath("s.txt");
+    Escribir(fichero, "1 2 3 4 5 6 10\n1 2 3 4 5 6 11\n");
+    const Salida bien = EjecutarOrden(ImportarOrden, {fichero.toStdString()});
+    EXPECT_EQ(bien.codigo, 0);
+    EXPECT_EQ(bien.out, "Apuestas leídas: 2\nApuestas distintas: 1\nNúmeros: 1,2,3,4,5,6\nCaballos: 10,11\n");
+    Escribir(fichero, "1 2 3 4 5 32 10\n");
+    const Salida mal = EjecutarOrden(ImportarOrden, {fichero.toStdString()});
+    EXPECT_EQ(mal.codigo, 1);
+    EXPECT_NE(mal.err.find("fuera del intervalo 1-31 (Apuesta 1)"), std::string::npos) << mal.err;
+
+    const Salida resumen = EjecutarOrden(Informe, {"resumen", "--numeros", "1-7", "--caballos", "4"});
+    EXPECT_EQ(resumen.codigo, 0);
+    EXPECT_EQ(resumen.out.rfind("RESUMEN\r\n", 0), 0u) << resumen.out;
+    EXPECT_NE(resumen.out.find("Nº CABALLO: 4"), std::string::npos);
+    const Salida elim = EjecutarOrden(Informe, {"eliminadas", "--numeros", "1-7", "--caballos", "4"});
+    EXPECT_NE(elim.out.find("TOTAL Apuestas Iniciales: 7\r\n"), std::string::npos) << elim.out;
+    EXPECT_EQ(EjecutarOrden(Informe, {"otro"}).codigo, 2);
+}
