@@ -13,9 +13,13 @@ namespace {
 
 constexpr int32_t kCadaCuantasCuenta = 500; // bets between stop tests while counting
 
+// A counter never exceeds the bets within distance 4 of a bet: 1 + 6 x 25 + 15 x 300 = 4651.
+// Half-width counters halve the memory the decrements hit at random.
+using Contador = int16_t;
+
 // First index i in [desde, hasta) with a[i] > v, or hasta. Blocks of 16 let the compiler
 // vectorise the common case of a long run below the threshold.
-size_t PrimeroMayor(const int32_t* a, size_t desde, size_t hasta, int32_t v) {
+size_t PrimeroMayor(const Contador* a, size_t desde, size_t hasta, int32_t v) {
     size_t i = desde;
     for (; i + 16 <= hasta; i += 16) {
         int hay = 0;
@@ -49,7 +53,7 @@ private:
     const int32_t total_;
 
     std::vector<int32_t> inicial_;    // CoberturaInicial, by conditioned bet
-    std::vector<int32_t> cobertura_;  // counters, by place in the scan order
+    std::vector<Contador> cobertura_; // counters, by place in the scan order
     std::vector<int32_t> lugarRango_; // rank -> place in the scan order, -1: not conditioned
     std::vector<uint8_t> cubierta_;   // by rank: covered by a pick of this cycle
     std::vector<int32_t> elegidas_;   // ApuestasElegidas
@@ -96,7 +100,7 @@ bool ReduccionCobertura::CalcularCobertura() {
 void ReduccionCobertura::PrepararCiclo() {
     for (size_t p = 0; p < x_.orden.size(); ++p) {
         const int32_t b = x_.orden[p];
-        cobertura_[p] = inicial_[static_cast<size_t>(b)];
+        cobertura_[p] = static_cast<Contador>(inicial_[static_cast<size_t>(b)]);
         lugarRango_[static_cast<size_t>(t_.apuestas[static_cast<size_t>(b)].rango)] = static_cast<int32_t>(p);
     }
     std::memset(cubierta_.data(), 0, cubierta_.size());
@@ -109,7 +113,7 @@ void ReduccionCobertura::PrepararCiclo() {
 // left, lowers the threshold once and rescans from the top.
 int32_t ReduccionCobertura::ElegirSiguiente() {
     const size_t total = static_cast<size_t>(total_);
-    const int32_t* c = cobertura_.data();
+    const Contador* c = cobertura_.data();
     int32_t mejor = 0;
     for (;;) {
         bool tomada = false;
@@ -134,7 +138,7 @@ int32_t ReduccionCobertura::ElegirSiguiente() {
 }
 
 void ReduccionCobertura::DescontarCobertura(const ApuestaInterna& z) {
-    int32_t* c = cobertura_.data();
+    Contador* c = cobertura_.data();
     const int32_t* lugar = lugarRango_.data();
     RecorrerBola(t_.n, z, radio_, [&](int32_t r) {
         const int32_t p = lugar[r];
