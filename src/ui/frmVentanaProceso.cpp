@@ -1,0 +1,217 @@
+#include "ui/frmVentanaProceso.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "files/formato.h"
+#include "ui/recursos/iconos.h"
+#include "ui/servicios/ventanas.h"
+#include "ui/widgets/barra_progreso.h"
+
+namespace praxi::ui {
+
+namespace detalle {
+
+void PuenteReduccion::Estado(std::string_view texto) {
+    if (texto == ultimoEstado_)
+        return;
+    ultimoEstado_.assign(texto);
+    emit EstadoCambiado(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
+}
+
+void PuenteReduccion::Progreso(int porcentaje) {
+    if (porcentaje == ultimoProgreso_)
+        return;
+    const auto ahora = Reloj::now();
+    // 0 always goes through: it starts a new cycle or ends the run.
+    if (porcentaje != 0 && ahora - ultimoProgresoEnviado_ < kPausa)
+        return;
+    ultimoProgreso_ = porcentaje;
+    ultimoProgresoEnviado_ = ahora;
+    emit ProgresoCambiado(porcentaje);
+}
+
+void PuenteReduccion::CicloTerminado(double nCiclos) {
+    const auto ahora = Reloj::now();
+    if (ahora - ultimoCicloEnviado_ < kPausa)
+        return;
+    ultimoCicloEnviado_ = ahora;
+    emit CiclosCambiados(nCiclos);
+}
+
+void PuenteReduccion::MejorResultado(const std::vector<praxi::Combinacion>& numeros, int64_t ciclo) {
+    emit NuevoMejor(static_cast<int>(numeros.size()), static_cast<qint64>(ciclo));
+}
+
+} // namespace detalle
+
+namespace {
+
+const QString kEstiloValor = QStringLiteral("QLabel { background: white; border: 1px solid rgb(170, 178, 195);"
+                                            " border-radius: 4px; padding: 2px 8px; font-weight: bold; }");
+const QString kEstiloBoton = QStringLiteral(
+    "QToolButton { border: 1px solid rgb(200, 120, 120); border-radius: 6px; background: rgb(255, 244, 244);"
+    " padding: 4px; font-weight: bold; color: rgb(150, 20, 20); }"
+    "QToolButton:hover { background: rgb(255, 226, 226); border-color: rgb(211, 47, 47); }"
+    "QToolButton:pressed { background: rgb(250, 205, 205); }"
+    "QToolButton:disabled { color: rgb(160, 160, 160); border-color: rgb(210, 210, 210);"
+    " background: rgb(245, 245, 245); }");
+
+QLabel* Valor(const QString& nombre, QWidget* padre) {
+    auto* etiqueta = new QLabel(padre);
+    etiqueta->setObjectName(nombre);
+    etiqueta->setStyleSheet(kEstiloValor);
+    etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    etiqueta->setMinimumWidth(130);
+    return etiqueta;
+}
+
+QString CiclosTexto(double nCiclos) {
+    return QString::number(nCiclos, 'f', 0);
+}
+
+} // namespace
+
+frmVentanaProceso::frmVentanaProceso(const praxi::EntradaReduccion& entrada, QWidget* padre, MotorReduccion motor)
+    : QDialog(padre), entrada_(entrada), motor_(motor ? std::move(motor) : MotorReduccion(&praxi::IniciarReduccion)),
+      puente_(std::make_unique<detalle::PuenteReduccion>()) {
+    setObjectName(QStringLiteral("frmVentanaProceso"));
+    setWindowTitle(QStringLiteral("Reduciendo..."));
+    setModal(true);
+    Construir();
+    QuitarCerrar(this);
+    using P = detalle::PuenteReduccion;
+    connect(puente_.get(), &P::EstadoCambiado, lblCiclos_, &QLabel::setText, Qt::QueuedConnection);
+    connect(puente_.get(), &P::ProgresoCambiado, barra_, &BarraProgreso::PonerProgreso, Qt::QueuedConnection);
+    connect(
+        puente_.get(), &P::CiclosCambiados, this, [this](double n) { lblCiclos_->setText(CiclosTexto(n)); },
+        Qt::QueuedConnection);
+    connect(puente_.get(), &P::NuevoMejor, this, &frmVentanaProceso::MostrarMejor, Qt::QueuedConnection);
+    connect(puente_.get(), &P::Terminado, this, &frmVentanaProceso::Finalizar, Qt::QueuedConnection);
+}
+
+frmVentanaProceso::~frmVentanaProceso() {
+    // The window may only go while a run is on if its owner goes too: stop the run and wait.
+    detener_ = true;
+    if (hilo_.joinable())
+        hilo_.join();
+}
+
+void frmVentanaProceso::Construir() {
+    auto* titTipo = new QLabel(QStringLiteral("Tipo :"), this);
+    auto* titApuestas = new QLabel(QStringLiteral("Apuestas :"), this);
+    auto* titCiclos = new QLabel(QStringLiteral("Ciclo actual :"), this);
+    lblTipo_ = Valor(QStringLiteral("lblTipo"), this);
+    lblApuestasVP_ = Valor(QStringLiteral("lblApuestasVP"), this);
+    lblCiclos_ = Valor(QStringLiteral("lblCiclos"), this);
+    barra_ = new BarraProgreso(this);
+
+    cmdDETENER_ = new QToolButton(this);
+    cmdDETENER_->setObjectName(QStringLiteral("cmdDETENER"));
+    cmdDETENER_->setIcon(IconoPraxi(QStringLiteral("detener")));
+    cmdDETENER_->setIconSize(QSize(40, 40));
+    cmdDETENER_->setText(QStringLiteral("DETENER"));
+    cmdDETENER_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    cmdDETENER_->setToolTip(QStringLiteral("Detener el proceso"));
+    cmdDETENER_->setCursor(Qt::PointingHandCursor);
+    cmdDETENER_->setStyleSheet(kEstiloBoton);
+    cmdDETENER_->setFixedSize(92, 82);
+    connect(cmdDETENER_, &QToolButton::clicked, this, &frmVentanaProceso::Detener);
+
+    auto* datos = new QGridLayout;
+    datos->setHorizontalSpacing(10);
+    datos->setVerticalSpacing(8);
+    const std::array<std::pair<QLabel*, QLabel*>, 3> filas{
+        {{titTipo, lblTipo_}, {titApuestas, lblApuestasVP_}, {titCiclos, lblCiclos_}}};
+    for (int i = 0; i < 3; ++i) {
+        datos->addWidget(filas[i].first, i, 0, Qt::AlignRight | Qt::AlignVCenter);
+        datos->addWidget(filas[i].second, i, 1);
+    }
+
+    auto* arriba = new QHBoxLayout;
+    arriba->setSpacing(18);
+    arriba->addLayout(datos, 1);
+    arriba->addWidget(cmdDETENER_, 0, Qt::AlignVCenter);
+
+    auto* todo = new QVBoxLayout(this);
+    todo->setContentsMargins(18, 16, 18, 18);
+    todo->setSpacing(14);
+    todo->addLayout(arriba);
+    todo->addWidget(barra_);
+    setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
+
+    lblTipo_->setText(TextoTipo(entrada_.opciones.tipo));
+    lblApuestasVP_->setText(praxi::ficheros::FormatoMiles(static_cast<int64_t>(entrada_.TablaCondicionadas.size())));
+    lblCiclos_->setText(QStringLiteral("0"));
+}
+
+QString frmVentanaProceso::TextoTipo(int j) {
+    if (j <= 0)
+        return QStringLiteral("6 (n)");
+    return QString::number(6 - j) + QStringLiteral(" (n-") + QString::number(j) + QLatin1Char(')');
+}
+
+void frmVentanaProceso::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    if (!iniciado_) {
+        iniciado_ = true;
+        enMarcha_ = true;
+        // Let the window paint itself before the work starts.
+        QTimer::singleShot(0, this, &frmVentanaProceso::Iniciar);
+    }
+}
+
+void frmVentanaProceso::Iniciar() {
+    barra_->PonerProgreso(0);
+    lblCiclos_->setText(QStringLiteral("0"));
+    hilo_ = std::jthread([this] {
+        try {
+            resultado_ = motor_(entrada_, *puente_, detener_);
+        } catch (const std::exception& e) {
+            resultado_ = {};
+            error_ = QStringLiteral("ERROR: ") + QString::fromLocal8Bit(e.what());
+        }
+        emit puente_->Terminado();
+    });
+}
+
+void frmVentanaProceso::Finalizar() {
+    if (hilo_.joinable())
+        hilo_.join();
+    barra_->PonerProgreso(0);
+    lblCiclos_->setText(CiclosTexto(resultado_.nCiclos));
+    detener_ = true;
+    enMarcha_ = false;
+    accept();
+}
+
+void frmVentanaProceso::Detener() {
+    detener_ = true;
+    cmdDETENER_->setEnabled(false);
+}
+
+void frmVentanaProceso::MostrarMejor(int cantidad, qint64 ciclo) {
+    lblApuestasVP_->setText(praxi::ficheros::FormatoMiles(cantidad));
+    lblApuestasVP_->setToolTip(QStringLiteral("Obtenida en el ciclo: ") + QString::number(ciclo));
+    emit MejorResultado(cantidad, ciclo);
+}
+
+void frmVentanaProceso::reject() {
+    if (!enMarcha_)
+        QDialog::reject();
+}
+
+void frmVentanaProceso::closeEvent(QCloseEvent* evento) {
+    if (enMarcha_)
+        evento->ignore();
+    else
+        QDialog::closeEvent(evento);
+}
+
+} // namespace praxi::ui

@@ -1,0 +1,147 @@
+#include <QLabel>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+#include <stdexcept>
+#include <thread>
+
+#include "files/formato.h"
+#include "ui/frmVentanaProceso.h"
+#include "ui/widgets/barra_progreso.h"
+
+using praxi::Combinacion;
+using praxi::ui::frmVentanaProceso;
+
+namespace {
+
+// Seven marked numbers with every 6-subset conditioned, in ascending lexicographic order.
+struct SieteNumeros {
+    praxi::NumerosJugados jugados;
+    std::vector<Combinacion> condicionadas;
+    SieteNumeros() {
+        jugados.n = 7;
+        for (int p = 1; p <= 7; ++p)
+            jugados.numero[p] = static_cast<uint8_t>(p + 10);
+        for (int fuera = 7; fuera >= 1; --fuera) {
+            Combinacion c{};
+            int k = 0;
+            for (int p = 1; p <= 7; ++p)
+                if (p != fuera)
+                    c[k++] = static_cast<uint8_t>(p);
+            condicionadas.push_back(c);
+        }
+    }
+    praxi::EntradaReduccion Entrada(int tipo) const {
+        praxi::EntradaReduccion e{jugados, condicionadas, true, {}};
+        e.opciones.tipo = tipo;
+        return e;
+    }
+};
+
+// An engine that records a best result of `cantidad` bets in cycle 2, then runs until stopped.
+frmVentanaProceso::MotorReduccion MotorHastaDetener(int cantidad) {
+    return [cantidad](const praxi::EntradaReduccion&, praxi::ObservadorReduccion& obs, std::atomic<bool>& detener) {
+        obs.Estado("Analizando ...");
+        obs.Progreso(40);
+        std::vector<Combinacion> mejor(static_cast<size_t>(cantidad), Combinacion{1, 2, 3, 4, 5, 6});
+        obs.MejorResultado(mejor, 2);
+        obs.CicloTerminado(3);
+        while (!detener)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        praxi::ResultadoReduccion r;
+        r.registrado = true;
+        r.TablaReducidas = mejor;
+        r.ciclo = 2;
+        r.nCiclos = 3;
+        return r;
+    };
+}
+
+QString Texto(const QWidget& w, const char* nombre) {
+    return w.findChild<QLabel*>(nombre)->text();
+}
+
+} // namespace
+
+class TestVentanaProceso : public QObject {
+    Q_OBJECT
+private slots:
+    void textoTipo() {
+        QCOMPARE(frmVentanaProceso::TextoTipo(-1), QString("6 (n)"));
+        QCOMPARE(frmVentanaProceso::TextoTipo(0), QString("6 (n)"));
+        QCOMPARE(frmVentanaProceso::TextoTipo(1), QString("5 (n-1)"));
+        QCOMPARE(frmVentanaProceso::TextoTipo(4), QString("2 (n-4)"));
+    }
+
+    void ejecutaConElMotorRealYSeCierraSola() {
+        const SieteNumeros datos;
+        frmVentanaProceso ventana(datos.Entrada(1), nullptr);
+        QCOMPARE(ventana.windowTitle(), QString("Reduciendo..."));
+        QCOMPARE(Texto(ventana, "lblTipo"), QString("5 (n-1)"));
+        QCOMPARE(Texto(ventana, "lblApuestasVP"), QString("7"));
+        QVERIFY(!(ventana.windowFlags() & Qt::WindowCloseButtonHint));
+        // A stuck run must not hang the test: stop it after a generous while.
+        QTimer::singleShot(10000, &ventana, &frmVentanaProceso::Detener);
+        QCOMPARE(ventana.exec(), int(QDialog::Accepted));
+        QVERIFY(!ventana.isVisible());
+        QVERIFY(!ventana.EnMarcha());
+        QVERIFY(ventana.Error().isEmpty());
+        // "5 (n-1)" over seven numbers: one bet covers all seven conditioned bets.
+        if (ventana.Resultado().registrado) {
+            QCOMPARE(ventana.Resultado().TablaReducidas.size(), size_t(1));
+            QCOMPARE(Texto(ventana, "lblApuestasVP"), QString("1"));
+            QCOMPARE(ventana.findChild<QLabel*>("lblApuestasVP")->toolTip(), QString("Obtenida en el ciclo: 1"));
+        }
+    }
+
+    void muestraElMejorResultadoYDetiene() {
+        const SieteNumeros datos;
+        frmVentanaProceso ventana(datos.Entrada(3), nullptr, MotorHastaDetener(1234));
+        QSignalSpy mejor(&ventana, &frmVentanaProceso::MejorResultado);
+        ventana.show();
+        QTRY_COMPARE(mejor.count(), 1);
+        QCOMPARE(mejor.at(0).at(0).toInt(), 1234);
+        QCOMPARE(mejor.at(0).at(1).toLongLong(), 2LL);
+        QCOMPARE(Texto(ventana, "lblTipo"), QString("3 (n-3)"));
+        QCOMPARE(Texto(ventana, "lblApuestasVP"), praxi::ficheros::FormatoMiles(1234));
+        QCOMPARE(ventana.findChild<QLabel*>("lblApuestasVP")->toolTip(), QString("Obtenida en el ciclo: 2"));
+        QTRY_COMPARE(ventana.findChild<praxi::ui::BarraProgreso*>("picFondoProgressBar")->Progreso(), 40);
+
+        // While the run goes on neither the close box, Alt+F4 nor Escape closes the window.
+        QVERIFY(!ventana.close());
+        QTest::keyClick(&ventana, Qt::Key_Escape);
+        QVERIFY(ventana.isVisible());
+        QVERIFY(ventana.EnMarcha());
+
+        auto* detener = ventana.findChild<QToolButton*>("cmdDETENER");
+        QCOMPARE(detener->toolTip(), QString("Detener el proceso"));
+        QTest::mouseClick(detener, Qt::LeftButton);
+        QTRY_VERIFY(!ventana.isVisible());
+        QCOMPARE(ventana.result(), int(QDialog::Accepted));
+        QVERIFY(ventana.Resultado().registrado); // the best result survives the stop
+        QCOMPARE(ventana.Resultado().TablaReducidas.size(), size_t(1234));
+        QCOMPARE(Texto(ventana, "lblCiclos"), QString("3"));
+    }
+
+    void unFalloDelMotorCierraYSeInforma() {
+        const SieteNumeros datos;
+        frmVentanaProceso ventana(datos.Entrada(2), nullptr,
+                                  [](const praxi::EntradaReduccion&, praxi::ObservadorReduccion&, std::atomic<bool>&)
+                                      -> praxi::ResultadoReduccion { throw std::runtime_error("sin memoria"); });
+        QCOMPARE(ventana.exec(), int(QDialog::Accepted));
+        QCOMPARE(ventana.Error(), QString("ERROR: sin memoria"));
+        QVERIFY(!ventana.Resultado().registrado);
+    }
+
+    void destruirDuranteLaEjecucionDetieneElHilo() {
+        const SieteNumeros datos;
+        auto ventana = std::make_unique<frmVentanaProceso>(datos.Entrada(1), nullptr, MotorHastaDetener(3));
+        ventana->show();
+        QTRY_VERIFY(ventana->EnMarcha());
+        QTest::qWait(20);
+        ventana.reset(); // must not hang or crash
+    }
+};
+
+QTEST_MAIN(TestVentanaProceso)
+#include "test_ventana_proceso.moc"
