@@ -38,8 +38,13 @@ Estado Preparado(int numeros, int tipo, const char* porcentaje, bool ciclos) {
     return e;
 }
 
-void Reducir(benchmark::State& st, int numeros, int tipo, const char* porcentaje, double ciclos) {
+// `sinUna`: the last bet removed, as a filter would, so the counters are counted bet by bet.
+void Reducir(benchmark::State& st, int numeros, int tipo, const char* porcentaje, double ciclos, bool sinUna = false) {
     Estado e = Preparado(numeros, tipo, porcentaje, ciclos > 1);
+    if (sinUna) {
+        e.TablaCondicionadas.pop_back();
+        e.TodasPresentes = false;
+    }
     const EntradaReduccion entrada = PrepararReduccion(e);
     ResultadoReduccion r;
     for (auto _ : st) {
@@ -62,6 +67,12 @@ BENCHMARK_CAPTURE(Reducir, n31_tipo5_cobertura, 31, 1, "100", 1)->Unit(benchmark
 BENCHMARK_CAPTURE(Reducir, n31_tipo4_orden, 31, 2, "100", 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(Reducir, n31_tipo3_orden, 31, 3, "100", 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(Reducir, n31_tipo2_orden, 31, 4, "100", 1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(Reducir, n24_tipo4_cobertura_contada, 24, 2, "100", 1, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(Reducir, n31_tipo5_cobertura_contada, 31, 1, "100", 1, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK_CAPTURE(Reducir, n22_tipo3_porcentaje90, 22, 3, "90", 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // 100 cycles, keeping the best.

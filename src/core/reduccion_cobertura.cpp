@@ -90,7 +90,7 @@ bool ReduccionCobertura::CalcularCobertura() {
         // counters it would raise, and equally the bets that raise its own.
         int32_t c = 0;
         RecorrerBola(t_.n, t_.apuestas[static_cast<size_t>(i - 1)], radio_,
-                     [&](int32_t r) { c += t_.porRango[static_cast<size_t>(r)] >= 0 ? 1 : 0; });
+                     [&](int32_t r) { c += t_.Condicionada(r) ? 1 : 0; });
         inicial_[static_cast<size_t>(i - 1)] = c;
     }
     return true;

@@ -29,6 +29,9 @@ void TablaReduccion::Construir(const EntradaReduccion& e) {
         a.rango = RangoColex(a.p, kNumerosPorApuesta);
         porRango[static_cast<size_t>(a.rango)] = static_cast<int32_t>(i);
     }
+    condicionada.assign((porRango.size() + 63) / 64, 0);
+    for (const ApuestaInterna& a : apuestas)
+        condicionada[static_cast<size_t>(a.rango) >> 6] |= uint64_t{1} << (a.rango & 63);
 }
 
 Ejecucion::Ejecucion(const EntradaReduccion& e, const TablaReduccion& t, ObservadorReduccion& o, std::atomic<bool>& d)

@@ -45,9 +45,13 @@ struct ApuestaInterna {
 struct TablaReduccion {
     int n = 0;
     std::vector<ApuestaInterna> apuestas;
-    std::vector<int32_t> porRango; // C(n, 6) entries
+    std::vector<int32_t> porRango;      // C(n, 6) entries
+    std::vector<uint64_t> condicionada; // the same as bits: small enough to stay in cache
 
     void Construir(const EntradaReduccion& e);
+    bool Condicionada(int32_t rango) const {
+        return (condicionada[static_cast<size_t>(rango) >> 6] >> (rango & 63)) & 1u;
+    }
     int32_t Total() const { return static_cast<int32_t>(apuestas.size()); }
 };
 
