@@ -74,9 +74,34 @@ int ParsearTextoXml(const QByteArray& texto, QDomDocument& doc) {
     if (texto.size() > kTamanoMaximoXml)
         return kXmlDemasiadoGrande;
     QXmlStreamReader lector(texto);
+    int profundidad = 0;
+    int nodos = 0;
     while (!lector.atEnd()) {
-        if (lector.readNext() == QXmlStreamReader::DTD)
+        switch (lector.readNext()) {
+        case QXmlStreamReader::DTD:
             return kXmlConDTD;
+        case QXmlStreamReader::StartElement:
+            ++nodos;
+            if (++profundidad > kProfundidadMaximaXml)
+                return kXmlDemasiadoComplejo;
+            break;
+        case QXmlStreamReader::EndElement:
+            --profundidad;
+            break;
+        case QXmlStreamReader::Characters:
+            if (!lector.isWhitespace())
+                ++nodos;
+            break;
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+        case QXmlStreamReader::EntityReference:
+            ++nodos;
+            break;
+        default:
+            break;
+        }
+        if (nodos > kNodosMaximosXml)
+            return kXmlDemasiadoComplejo;
     }
     if (lector.hasError())
         return static_cast<int>(lector.error());

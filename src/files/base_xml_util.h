@@ -38,11 +38,17 @@ enum CodigoXml : int {
     kXmlNoLegible = 5, // the file cannot be opened or read
     kXmlConDTD = 6,    // a document type declaration: refused, entities are never expanded
     kXmlDemasiadoGrande = 7,
+    kXmlDemasiadoComplejo = 8, // too many nodes or too deep for the document object
 };
 
 // Files above this size are refused: real documents are far smaller (a full group of bets is
 // about 300 KB), and the whole text is held in memory.
 inline constexpr qint64 kTamanoMaximoXml = 32 * 1024 * 1024;
+// The document object's cost grows fast with depth and node count (a deep or crowded file of a
+// few MB takes minutes and GB), so such documents are refused before it sees them. Real files
+// stay far below: a BASE has a few thousand elements, a full group of bets about 5,020.
+inline constexpr int kProfundidadMaximaXml = 64;
+inline constexpr int kNodosMaximosXml = 20000;
 
 // Reads and parses a file into `doc`. Documents with a DTD are refused before the document object
 // sees them, so neither external nor internal entities are ever resolved. Returns kXmlSinError

@@ -461,9 +461,15 @@ TEST_F(BaseXml, NombresDeLosDosPrimerosNivelesYMayusculas) {
 }
 
 TEST_F(BaseXml, FicherosIlegiblesDanUnaSolaLinea) {
-    const QString casos[] = {kDatos + QStringLiteral("no_xml.txt"), kDatos + QStringLiteral("truncada.xml"),
-                             kDatos + QStringLiteral("dtd_entidad.xml"), kDatos + QStringLiteral("no_existe.xml"),
-                             Escribir(QStringLiteral("vacio.xml"), QByteArray())};
+    const QString casos[] = {
+        kDatos + QStringLiteral("no_xml.txt"),
+        kDatos + QStringLiteral("truncada.xml"),
+        kDatos + QStringLiteral("dtd_entidad.xml"),
+        kDatos + QStringLiteral("no_existe.xml"),
+        Escribir(QStringLiteral("vacio.xml"), QByteArray()),
+        Escribir(QStringLiteral("profundo.xml"),
+                 QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000)),
+        Escribir(QStringLiteral("poblado.xml"), Documento(QByteArray("<x a='1'/>").repeated(100000)))};
     for (const QString& ruta : casos) {
         SCOPED_TRACE(ruta.toStdString());
         Configuracion c;

@@ -117,6 +117,17 @@ TEST_F(GrupoApuestas, IdaYVueltaAOtroGrupo) {
     EXPECT_EQ(a->grupo[2][4].campo, Campos{});
 }
 
+TEST_F(GrupoApuestas, GrupoLlenoDe5000) {
+    for (int k = 1; k <= kMaxApuestasGrupo; ++k)
+        a->grupo[1][k].campo = {static_cast<uint8_t>(k % 100), 2, 3, 4, 5, static_cast<uint8_t>(k / 100)};
+    const DatosGrupoXML d{1, QStringLiteral("lleno.txt"), QStringLiteral("0"), QStringLiteral("5000"), false, 5000};
+    const QString ruta = GuardarGrupoXML(dir.filePath(QStringLiteral("lleno")), d, *a);
+    const LecturaGrupo r = LeerGrupoXML(ruta, 4, p, *a);
+    ASSERT_TRUE(r.correcta) << r.mensaje.toStdString();
+    EXPECT_EQ(p.NumeroApuestasGrupo[4], 5000);
+    EXPECT_EQ(a->grupo[4][4999].campo, (Campos{99, 2, 3, 4, 5, 49}));
+}
+
 TEST_F(GrupoApuestas, SinNombreNoHayGrupo) {
     const QString texto = TextoGrupoXML(DatosGrupoXML{3, QStringLiteral("  "), {}, {}, false, 2}, *a);
     EXPECT_FALSE(texto.contains(QStringLiteral("<grupo")));
