@@ -505,13 +505,22 @@ TEST_F(BaseXml, ListasEnormes) {
 }
 
 TEST_F(BaseXml, EjemploDelPrograma) {
+    const QString ruta = QStringLiteral(PRAXI_TEST_DATA "/../../examples/ejemplo.xml");
     Configuracion c;
-    const LecturaBase r = LeerBaseXML(QStringLiteral(PRAXI_TEST_DATA "/../../examples/ejemplo.xml"), c);
+    const LecturaBase r = LeerBaseXML(ruta, c);
     EXPECT_EQ(r.errores.toStdString(), "");
     EXPECT_EQ(c.seleccion.ContarNumeros(), 12);
     EXPECT_EQ(c.filtros.DistanciaMinima[5], 12);
     EXPECT_EQ(c.filtros.SumaTerminacionesMinimo, 10);
     EXPECT_EQ(c.reduccion.tipo, 2);
+    // Written again, it gives the same document after the date line.
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList original = QString::fromUtf8(f.readAll()).split(QStringLiteral("\n"));
+    const QStringList escrito = TextoBaseXML(c).split(QStringLiteral("\n"));
+    ASSERT_EQ(original.size(), escrito.size());
+    for (qsizetype i = 3; i < original.size(); ++i)
+        EXPECT_EQ(original[i].trimmed().toStdString(), escrito[i].trimmed().toStdString()) << i;
 }
 
 } // namespace
