@@ -3,8 +3,11 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "ui/widgets/barra_progreso.h"
+#include "ui/widgets/panel_espera.h"
 #include "ui/widgets/rejilla_numeros.h"
 
+using praxi::ui::PanelEspera;
 using praxi::ui::RejillaNumeros;
 
 namespace {
@@ -113,6 +116,47 @@ private slots:
         QVERIFY(fila7->geometry().right() < r.Etiqueta(8)->geometry().left());
         QCOMPARE(columna3->geometry().center().x(), r.Etiqueta(25)->geometry().center().x());
         QVERIFY(columna3->geometry().bottom() < r.Etiqueta(25)->geometry().top());
+    }
+
+    void panelEsperaMuestraCentradoYCambiaDeColor() {
+        QWidget ventana;
+        ventana.resize(600, 400);
+        auto* panel = new PanelEspera(&ventana);
+        ventana.show();
+        auto* titulo = panel->findChild<QLabel*>("lbltituloProgress");
+        auto* barra = panel->findChild<praxi::ui::BarraProgreso*>("picFondoProgressBar");
+        auto* timer1 = panel->findChild<QTimer*>("Timer1");
+        QVERIFY(titulo && barra && timer1);
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(titulo->text(), QString("Guardando por favor espere ..."));
+        QCOMPARE(timer1->interval(), 5);
+
+        panel->Mostrar("Analizando ...", false);
+        QVERIFY(panel->isVisible());
+        QVERIFY(!barra->isVisible());
+        QVERIFY(panel->TemporizadorActivo());
+        QCOMPARE(titulo->text(), QString("Analizando ..."));
+        QCOMPARE(panel->geometry().center(), ventana.rect().center());
+
+        // One tick: red, green and blue are three successive draws of the generator.
+        panel->GeneradorColor().Sembrar(99);
+        praxi::Generador ref(99);
+        QList<int> esperado;
+        for (int i = 0; i < 3; ++i)
+            esperado.append(static_cast<int>(ref.Uniforme() * 256));
+        panel->CambiarColor();
+        const QColor color = titulo->palette().color(QPalette::WindowText);
+        QCOMPARE(QList<int>({color.red(), color.green(), color.blue()}), esperado);
+        // The running timer keeps changing it.
+        QTRY_VERIFY(titulo->palette().color(QPalette::WindowText) != color);
+
+        panel->Mostrar("Guardando ...", true);
+        panel->PonerProgreso(150);
+        QVERIFY(barra->isVisible());
+        QCOMPARE(barra->Progreso(), 100);
+        panel->Ocultar();
+        QVERIFY(!panel->isVisible());
+        QVERIFY(!panel->TemporizadorActivo());
     }
 };
 

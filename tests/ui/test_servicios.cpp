@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -105,6 +106,33 @@ private slots:
         QCOMPARE(p.indiceFiltro, 2); // a cancelled dialog leaves the previous index
         QCOMPARE(Dialogos::TitulosMostrados(),
                  QStringList({"Abrir una BASE de PRAXILANDOR en XML", "Guardar una BASE de PRAXILANDOR en XML"}));
+    }
+
+    void dialogoRealUsaYGuardaElIndiceDeFiltro() {
+        QTemporaryDir carpeta;
+        const QString ruta = QDir(carpeta.path()).filePath("apuestas.txt");
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        auto& p = Dialogos::Parametros();
+        p.titulo = "Abrir Fichero";
+        p.filtro =
+            "Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|";
+        p.indiceFiltro = 2;
+        QString filtroInicial;
+        QTimer::singleShot(0, [&] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialogo);
+            QCOMPARE(dialogo->windowTitle(), QString("Abrir Fichero"));
+            filtroInicial = dialogo->selectedNameFilter();
+            dialogo->selectNameFilter(dialogo->nameFilters().at(0));
+            dialogo->selectFile(ruta);
+            static_cast<QDialog*>(dialogo)->accept(); // QFileDialog::accept, as the Open button does
+        });
+        QCOMPARE(Dialogos::DialogoAbrirFichero(), ruta);
+        QCOMPARE(filtroInicial, QString("Ficheros de Apuestas (*.ASC *.asc)"));
+        QCOMPARE(p.indiceFiltro, 1);
+        QCOMPARE(p.tituloFichero, QString("apuestas.txt"));
     }
 
     void carpetaProgramaRespetaLaVariable() {
