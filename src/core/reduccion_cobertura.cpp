@@ -16,6 +16,8 @@ constexpr int32_t kCadaCuantasCuenta = 500; // bets between stop tests while cou
 // A counter never exceeds the bets within distance 4 of a bet: 1 + 6 x 25 + 15 x 300 = 4651.
 // Half-width counters halve the memory the decrements hit at random.
 using Contador = int16_t;
+constexpr size_t kMaxVecinos = 4651;
+constexpr size_t kTablaGrande = size_t{1} << 18; // ranks; C(27, 6) and up
 
 // First index i in [desde, hasta) with a[i] > v, or hasta. Blocks of 16 let the compiler
 // vectorise the common case of a long run below the threshold.
@@ -57,6 +59,7 @@ private:
     std::vector<int32_t> lugarRango_; // rank -> place in the scan order, -1: not conditioned
     std::vector<uint8_t> cubierta_;   // by rank: covered by a pick of this cycle
     std::vector<int32_t> elegidas_;   // ApuestasElegidas
+    std::vector<int32_t> vecinos_ = std::vector<int32_t>(kMaxVecinos);
     int64_t cubiertas_ = 0;
     int32_t umbral_ = 0;   // T
     size_t reanudar_ = 0;  // R - 1
@@ -137,14 +140,28 @@ int32_t ReduccionCobertura::ElegirSiguiente() {
     return x_.orden[candidato_];
 }
 
+// When the tables outgrow the fast caches the ranks are gathered first and their places looked
+// up in a separate pass: independent loads overlap, where a decrement right after each lookup
+// would wait for it. Small tables are quicker in one pass.
 void ReduccionCobertura::DescontarCobertura(const ApuestaInterna& z) {
     Contador* c = cobertura_.data();
     const int32_t* lugar = lugarRango_.data();
-    RecorrerBola(t_.n, z, radio_, [&](int32_t r) {
-        const int32_t p = lugar[r];
-        if (p >= 0)
-            --c[p];
-    });
+    if (lugarRango_.size() < kTablaGrande) {
+        RecorrerBola(t_.n, z, radio_, [&](int32_t r) {
+            const int32_t p = lugar[r];
+            if (p >= 0)
+                --c[p];
+        });
+        return;
+    }
+    int32_t* buf = vecinos_.data();
+    size_t k = 0;
+    RecorrerBola(t_.n, z, radio_, [&](int32_t r) { buf[k++] = r; });
+    for (size_t i = 0; i < k; ++i)
+        buf[i] = lugar[buf[i]];
+    for (size_t i = 0; i < k; ++i)
+        if (buf[i] >= 0)
+            --c[buf[i]];
 }
 
 // Every conditioned bet the pick newly covers stops counting for the bets around it.
