@@ -600,7 +600,8 @@ TEST(ReduccionExacta, MatchesTheLiteralProceduresOnSmallSelections) {
     CompararConReferencia(200, 20261212, 7, 12, 0.2, 1.0);
 }
 
-// Sorted key list (n >= 25): the coverage variant up to "5 (n-1)", first-fit for "4 (n-2)".
+// Sorted key list (n >= 25): the coverage variant up to "5 (n-1)", first-fit for "4 (n-2)"; from 27
+// numbers the rank tables count as large.
 TEST(ReduccionExacta, MatchesTheLiteralProceduresFromTwentyFiveNumbers) {
-    CompararConReferencia(18, 7, 25, 26, 0.001, 0.004, true);
+    CompararConReferencia(18, 7, 25, 27, 0.0008, 0.003, true);
 }
