@@ -145,7 +145,9 @@ int32_t FiltrarGrupo(const GrupoPreparado& g, int32_t minimo, int32_t maximo, Co
 int32_t FiltrarGruposApuestas(const ParametrosFiltros& p, const ApuestasDeGrupos& grupos, ContextoFiltros& c) {
     int32_t quitadas = 0;
     for (int g = 1; g <= kNumGruposApuestas; ++g) {
-        if (p.NombreFicheroGrupo[g].empty())
+        // A name of blanks is no name: the calculation's check trims it too, so such a group (which
+        // has no bets) must not remove every bet.
+        if (p.NombreFicheroGrupo[g].find_first_not_of(' ') == std::string::npos)
             continue;
         // A count outside 0..5000 (only a damaged group file could give one) reads the bets that exist.
         const int n = std::clamp(p.NumeroApuestasGrupo[g], 0, kMaxApuestasGrupo);

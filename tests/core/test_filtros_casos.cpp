@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/calculo.h"
 #include "filtros_prueba.h"
 
 using namespace praxi;
@@ -226,4 +227,19 @@ TEST(FiltrosCasos, RelatedGroupsNeedADifferentSubgroupPerCondition) {
             p.CondicionesAciertos[3 + i] = k.condiciones[i]; // conditions need not share rows with subgroups
         EXPECT_EQ(Quedan(apuestas, [&](ContextoFiltros& c) { return FiltrarGruposRelacionados(p, c); }), k.quedan);
     }
+}
+
+// A BASE can carry a group name of blanks with no bets: the calculation's check does not warn
+// about it (the name trims to nothing), so the filter must not treat it as a group either.
+TEST(FiltrosCasos, AGroupNamedWithBlanksIsNoGroup) {
+    Estado e;
+    for (int x = 1; x <= 8; ++x)
+        e.cfg.seleccion.NumeroMarcado[x] = true;
+    e.cfg.seleccion.CaballoMarcado[1] = true;
+    e.cfg.chkFiltros[kGruposApuestas] = true;
+    e.cfg.filtros.NombreFicheroGrupo[1] = "   ";
+    e.cfg.filtros.AciertosMinimoGrupo[1] = 1;
+    e.cfg.filtros.AciertosMaximoGrupo[1] = 1;
+    ASSERT_TRUE(ComprobarCalculo(e.cfg).aviso.empty());
+    EXPECT_EQ(GenerarYFiltrar(e), 28);
 }
