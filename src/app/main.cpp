@@ -1,9 +1,22 @@
 #include <QApplication>
-#include <QLabel>
+#include <QLocale>
+#include <memory>
+
+#include "core/calculo.h"
+#include "ui/frmPrincipal.h"
+#include "ui/servicios/mensajes.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel l("PRAXILANDOR");
-    l.show();
+    QApplication::setApplicationName(QStringLiteral("PRAXILANDOR"));
+    QApplication::setApplicationVersion(QString::fromUtf8(praxi::kVersionPrograma));
+    // A system without regional settings gets Spain's, the game's own.
+    if (QLocale::system().language() == QLocale::C)
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    praxi::ui::InstalarTraduccion(app);
+
+    auto estado = std::make_unique<praxi::Estado>();
+    praxi::ui::frmPrincipal ventana(*estado);
+    ventana.show();
     return app.exec();
 }

@@ -1,0 +1,222 @@
+#include "ui/frmPrincipal.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "files/formato.h"
+#include "ui/recursos/iconos.h"
+#include "ui/servicios/mensajes.h"
+#include "ui/servicios/shell.h"
+#include "ui/servicios/teclado.h"
+#include "ui/widgets/panel_espera.h"
+#include "ui/widgets/rejilla_numeros.h"
+
+namespace praxi::ui {
+
+namespace {
+
+const QString kPreguntaSalir =
+    QStringLiteral("NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA SALIR DE TODAS FORMAS ?");
+const QString kManual = QStringLiteral("ayudaPRAXILANDOR.pdf");
+const QString kErrorManual = QStringLiteral("ERROR: FICHERO DE AYUDA(ayudaPRAXILANDOR.pdf) NO ENCONTRADO O ERRONEO");
+
+} // namespace
+
+frmPrincipal::frmPrincipal(praxi::Estado& estado, QWidget* padre) : QMainWindow(padre), estado_(estado) {
+    setObjectName(QStringLiteral("frmPrincipal"));
+    setWindowIcon(IconoPraxi(QStringLiteral("calcular")));
+    CrearAcciones();
+    CrearMenus();
+    CrearBarra();
+
+    auto* central = new QWidget;
+    central->setObjectName(QStringLiteral("fondo"));
+    auto* columnas = new QHBoxLayout(central);
+    columnas->setContentsMargins(10, 8, 10, 10);
+    columnas->setSpacing(10);
+
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(CrearPanelNumeros());
+    izquierda->addWidget(CrearPanelCaballos());
+    izquierda->addStretch();
+
+    auto* centro = new QVBoxLayout;
+    centro->addWidget(CrearPanelOrigen());
+    centro->addWidget(CrearPanelBase());
+    centro->addWidget(CrearPanelReduccion());
+    centro->addWidget(CrearPanelApuestas());
+    centro->addStretch();
+    lblCalcular_ = new QPushButton(QStringLiteral("   Calcular"));
+    lblCalcular_->setObjectName(QStringLiteral("lblCalcular"));
+    lblCalcular_->setToolTip(QStringLiteral("Calcular Combinación"));
+    lblCalcular_->setIcon(IconoPraxi(QStringLiteral("calcular")));
+    lblCalcular_->setIconSize(QSize(28, 28));
+    lblCalcular_->setMinimumHeight(46);
+    lblCalcular_->setCursor(Qt::PointingHandCursor);
+    QFont grande = lblCalcular_->font();
+    grande.setPointSizeF(grande.pointSizeF() * 1.3);
+    grande.setBold(true);
+    lblCalcular_->setFont(grande);
+    centro->addWidget(lblCalcular_);
+
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(CrearPanelFiltros());
+
+    columnas->addLayout(izquierda);
+    columnas->addLayout(centro, 1);
+    columnas->addLayout(derecha);
+    setCentralWidget(central);
+    central->installEventFilter(this);
+    picOpcionesReduccion_->installEventFilter(this);
+
+    picVentanaEspera_ = new PanelEspera(central);
+    picVentanaEspera_->setObjectName(QStringLiteral("picVentanaEspera"));
+    picVentanaEspera_->hide();
+
+    FiltroTeclas::Instalar(txtPorcentaje_, 1);
+    FiltroTeclas::Instalar(txtNColumnas_, 1);
+    Conectar();
+    Cargar();
+    setMinimumSize(minimumSizeHint());
+}
+
+frmPrincipal::~frmPrincipal() {
+    UnirHilo();
+}
+
+void frmPrincipal::Conectar() {
+    connect(rejillaNumeros_, &RejillaNumeros::Conmutado, this, &frmPrincipal::ConmutarNumero);
+    connect(rejillaCaballos_, &RejillaNumeros::Conmutado, this, &frmPrincipal::ConmutarCaballo);
+    for (int c = 0; c < 4; ++c)
+        connect(imgINIColumna_[c], &QToolButton::clicked, this, [this, c] { PulsarColumna(c); });
+    for (int r = 0; r < 8; ++r)
+        connect(imgINIFila_[r], &QToolButton::clicked, this, [this, r] { PulsarFila(r); });
+    connect(imgININumeros_, &QToolButton::clicked, this, &frmPrincipal::DesmarcarNumeros);
+    connect(imgALLNumeros_, &QToolButton::clicked, this, &frmPrincipal::MarcarTodosNumeros);
+    connect(cmdAlazar_, &QPushButton::clicked, this, &frmPrincipal::Azar);
+    for (int i = 0; i < 2; ++i)
+        connect(optBase_[i], &QRadioButton::clicked, this, [this, i] { CambiarOrigen(i); });
+
+    // Reduction options: the state follows the controls at once.
+    auto& red = estado_.cfg.reduccion;
+    connect(cboTipoReduccion_, &QComboBox::currentIndexChanged, this, [this, &red](int i) {
+        red.tipo = i < 0 ? 0 : i;
+        if (!estado_.cfg.desdeFichero)
+            ActualizarContadores();
+    });
+    for (int i = 0; i < 2; ++i)
+        connect(optTipo_[i], &QRadioButton::toggled, this, [this, &red] {
+            red.porNumero = optTipo_[0]->isChecked();
+            txtNColumnas_->setEnabled(optTipo_[0]->isChecked());
+            txtPorcentaje_->setEnabled(optTipo_[1]->isChecked());
+        });
+    connect(txtPorcentaje_, &QLineEdit::textChanged, this,
+            [&red](const QString& t) { red.porcentaje = t.toStdString(); });
+    connect(txtNColumnas_, &QLineEdit::textChanged, this,
+            [&red](const QString& t) { red.nColumnas = t.toStdString(); });
+    connect(cmdPorcentaje_, &QPushButton::clicked, this, [this] { txtPorcentaje_->setText(QStringLiteral("100")); });
+    connect(chkActivarCiclos_, &QCheckBox::toggled, this, [&red](bool b) { red.ciclos = b ? 1 : 0; });
+    connect(chkAleatorio_, &QCheckBox::toggled, this, [&red](bool b) { red.aleatorio = b ? 1 : 0; });
+
+    for (int i = 0; i < praxi::kNumFiltros; ++i)
+        connect(chkFiltros_[i], &QCheckBox::toggled, this, [this, i](bool b) { estado_.cfg.chkFiltros[i] = b; });
+    connect(imgDesactivarFiltros_, &QToolButton::clicked, this, [this] {
+        for (QCheckBox* c : chkFiltros_)
+            c->setChecked(false);
+    });
+
+    connect(imgINICombinacion_, &QToolButton::clicked, this, &frmPrincipal::InicializarCombinacion);
+    connect(menuNuevaBaseXML_, &QAction::triggered, this, &frmPrincipal::InicializarCombinacion);
+    connect(cmdAbrirBASE_, &QToolButton::clicked, this, &frmPrincipal::AbrirBase);
+    connect(menuAbrirBaseXML_, &QAction::triggered, this, &frmPrincipal::AbrirBase);
+    connect(cmdGuardarBASE_, &QToolButton::clicked, this, &frmPrincipal::GuardarBase);
+    connect(menuGuardarBaseXML_, &QAction::triggered, this, &frmPrincipal::GuardarBase);
+
+    connect(iconos_[0], &QAction::triggered, this, &frmPrincipal::CalcularCombinacion);
+    connect(lblCalcular_, &QPushButton::clicked, this, &frmPrincipal::CalcularCombinacion);
+    connect(menuCalcularCombinacion_, &QAction::triggered, this, &frmPrincipal::CalcularCombinacion);
+    connect(iconos_[6], &QAction::triggered, this, &frmPrincipal::AbrirManual);
+    connect(menuManual_, &QAction::triggered, this, &frmPrincipal::AbrirManual);
+    connect(menuWeb_, &QAction::triggered, this, &frmPrincipal::AbrirWeb);
+    connect(menuSalir_, &QAction::triggered, this, [this] {
+        if (!combinacionGuardada_ && !Mensajes::Preguntar(this, kPreguntaSalir))
+            return;
+        saliendo_ = true;
+        if (!close())
+            saliendo_ = false;
+    });
+}
+
+// Loading, in the order the rest of the program relies on.
+void frmPrincipal::Cargar() {
+    setWindowTitle(QStringLiteral("PRAXILANDOR ") + QString::fromUtf8(praxi::kVersionPrograma));
+    guardaOrigen_ = true;
+    cboTipoReduccion_->setCurrentIndex(0);
+    ActualizarContadores();
+    estado_.cfg.ganadora = praxi::kGanadoraInicial;
+    for (int i = 1; i <= praxi::kMaxNumero; ++i)
+        cboNumeros_->addItem(QString::number(i));
+    cboNumeros_->setCurrentIndex(5);
+    praxi::InicializarFiltros(estado_.cfg.filtros);
+    for (QObject* o : pendientes_)
+        Habilitar(o, false);
+    MostrarOpciones();
+    AplicarModoOrigen();
+    combinacionGuardada_ = true;
+}
+
+void frmPrincipal::AbrirManual() {
+    if (!Shell::AbrirFichero(Shell::CarpetaPrograma() + QLatin1Char('/') + kManual))
+        Mensajes::Mostrar(this, kErrorManual, Mensajes::Icono::Error);
+}
+
+void frmPrincipal::AbrirWeb() {
+    Shell::AbrirUrl(QString::fromUtf8(praxi::kWebPrograma));
+}
+
+void frmPrincipal::closeEvent(QCloseEvent* evento) {
+    if (calculoEnCurso_) {
+        evento->ignore();
+        return;
+    }
+    if (!saliendo_ && !combinacionGuardada_ && !Mensajes::Preguntar(this, kPreguntaSalir)) {
+        evento->ignore();
+        return;
+    }
+    saliendo_ = false;
+    evento->accept();
+}
+
+bool frmPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
+    for (int i = 0; i < praxi::kNumFiltros; ++i) {
+        if (objeto != lblFiltro_[i])
+            continue;
+        if (evento->type() == QEvent::Enter)
+            ResaltarFiltro(i);
+        else if (evento->type() == QEvent::Leave)
+            ResaltarFiltro(-1);
+        else if (evento->type() == QEvent::MouseButtonRelease && lblFiltro_[i]->isEnabled() &&
+                 static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+            PulsarFiltro(i);
+            return true;
+        }
+        return false;
+    }
+    if ((objeto == centralWidget() || objeto == picOpcionesReduccion_) && evento->type() == QEvent::Enter)
+        ResaltarFiltro(-1);
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+} // namespace praxi::ui

@@ -1,0 +1,220 @@
+#pragma once
+// The main window: the BASE combination (numbers, horses, origin), the filter panel, the
+// reduction options, the three bet counters, the tool bar and the menus. It owns no program
+// state of its own beyond its controls: the state lives in the Estado it is given.
+
+#include <QMainWindow>
+#include <QSet>
+#include <array>
+#include <atomic>
+#include <optional>
+#include <thread>
+
+#include "core/aleatorio.h"
+#include "core/calculo.h"
+#include "ui/frmVentanaProceso.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QToolBar;
+class QToolButton;
+
+namespace praxi::ui {
+
+class PanelEspera;
+class RejillaNumeros;
+
+class frmPrincipal : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmPrincipal(praxi::Estado& estado, QWidget* padre = nullptr);
+    ~frmPrincipal() override;
+
+    praxi::Estado& EstadoPrograma() { return estado_; }
+
+    // Selection (each editing action also marks the combination as not saved).
+    int ContarNumeros() const;
+    int ContarCaballos() const;
+    void ActualizarContadores();
+    void DesmarcarNumeros();
+    void DesmarcarCaballos();
+    void MarcarTodosNumeros();
+
+    // "Calcular": checks and locks at once; generation and filters go on a worker thread and
+    // the rest follows when it reports back. Returns at once.
+    void CalcularCombinacion();
+    bool CalculoEnCurso() const { return calculoEnCurso_; }
+
+    // BASE flows.
+    void InicializarCombinacion();
+    void AbrirBase();
+    void GuardarBase();
+    bool CombinacionGuardada() const { return combinacionGuardada_; }
+    void EstablecerCombinacionGuardada(bool guardada) { combinacionGuardada_ = guardada; }
+
+    // Help manual and web site.
+    void AbrirManual();
+    void AbrirWeb();
+
+    // Seeds "Azar" with a fixed value instead of the clock (tests).
+    void FijarSemillaAzar(uint64_t semilla) { semillaAzar_ = semilla; }
+    // The engine the process window runs (tests); empty: the program's own.
+    void FijarMotorReduccion(frmVentanaProceso::MotorReduccion motor) { motorReduccion_ = std::move(motor); }
+
+signals:
+    // The calculation has ended, whatever its outcome.
+    void CalculoTerminado();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    // Construction (frmPrincipal_vista.cpp).
+    void CrearAcciones();
+    void CrearMenus();
+    void CrearBarra();
+    QWidget* CrearPanelNumeros();
+    QWidget* CrearPanelCaballos();
+    QWidget* CrearPanelOrigen();
+    QWidget* CrearPanelBase();
+    QWidget* CrearPanelReduccion();
+    QWidget* CrearPanelFiltros();
+    QWidget* CrearPanelApuestas();
+    QToolButton* BotonImagen(const QString& nombre, const QString& icono, const QString& ayuda);
+    void Conectar();
+    void Cargar();
+
+    // Selection and options (frmPrincipal_seleccion.cpp).
+    void ConmutarNumero(int numero);
+    void ConmutarCaballo(int caballo);
+    void PulsarFila(int fila);
+    void PulsarColumna(int columna);
+    void Azar();
+    void CambiarOrigen(int opcion);
+    void AplicarModoOrigen();
+    void SeleccionCambiada();
+    void MostrarSeleccion();
+    void MostrarOpciones();
+    void MostrarContador(QLineEdit* caja, int64_t cantidad);
+    void LimpiarEliminadas();
+    void PulsarFiltro(int filtro);
+    void ResaltarFiltro(int filtro);
+
+    // Calculation (frmPrincipal_calculo.cpp).
+    void BloquearControles();
+    void DesbloquearControles();
+    void Habilitar(QObject* control, bool habilitado);
+    void GeneracionTerminada(int32_t condicionadas, const QString& error);
+    void Reducir();
+    void TerminarCalculo();
+    void FalloCalculo(const QString& mensaje);
+    void UnirHilo();
+
+    praxi::Estado& estado_;
+    bool combinacionGuardada_ = true;
+    bool calculoEnCurso_ = false;
+    bool guardaOrigen_ = false; // the origin switch reacts only while this is on
+    bool saliendo_ = false;     // menuSalir has already asked
+    std::optional<uint64_t> semillaAzar_;
+    praxi::Generador generador_;
+    frmVentanaProceso::MotorReduccion motorReduccion_;
+    std::thread hilo_;
+    QSet<QObject*> pendientes_; // controls whose windows come later: always disabled
+
+    // Menus and actions.
+    QMenu* menuArchivo_ = nullptr;
+    QMenu* menuDesarrollos_ = nullptr;
+    QMenu* menuUtilidades_ = nullptr;
+    QMenu* menuAyuda_ = nullptr;
+    QAction* menuNuevaBaseXML_ = nullptr;
+    QAction* menuAbrirBaseXML_ = nullptr;
+    QAction* menuGuardarBaseXML_ = nullptr;
+    QAction* menuGuardarASCII_ = nullptr;
+    QAction* menuSalir_ = nullptr;
+    QAction* menuCalcularCombinacion_ = nullptr;
+    QAction* menuImprimirCombinacion_ = nullptr;
+    QAction* menuAnalisis_ = nullptr;
+    QAction* menuGarantiasYPremios_ = nullptr;
+    QAction* menuEscrutador_ = nullptr;
+    QAction* menuGeneradorApuestas_ = nullptr;
+    QAction* menuSistemasPropios_ = nullptr;
+    QAction* menuVerResumenFiltros_ = nullptr;
+    QAction* menuVerInformeApuestasEliminadas_ = nullptr;
+    QAction* menuManual_ = nullptr;
+    QAction* menuWeb_ = nullptr;
+    QAction* menuComprobarVersion_ = nullptr;
+    QAction* menuAcercade_ = nullptr;
+
+    // Tool bar icons: imgCalcular, imgGarantias, imgEscrutador, imgAnalisis,
+    // imgSistemasPropios, imgImprimir, imgAyuda.
+    QToolBar* barra_ = nullptr;
+    std::array<QAction*, 7> iconos_{};
+    QPushButton* lblCalcular_ = nullptr;
+
+    // Numbers and horses.
+    RejillaNumeros* rejillaNumeros_ = nullptr;
+    RejillaNumeros* rejillaCaballos_ = nullptr;
+    std::array<QToolButton*, 4> imgINIColumna_{};
+    std::array<QToolButton*, 8> imgINIFila_{};
+    QToolButton* imgININumeros_ = nullptr;
+    QToolButton* imgALLNumeros_ = nullptr;
+    QLabel* lblTipoCombinacion_ = nullptr;
+    QLabel* lblNumeroCaballos_ = nullptr;
+    QComboBox* cboNumeros_ = nullptr;
+    QPushButton* cmdAlazar_ = nullptr;
+    QPushButton* cmdGeneradorApuestas_ = nullptr;
+
+    // Origin.
+    QGroupBox* picOptionButton_ = nullptr;
+    std::array<QRadioButton*, 2> optBase_{};
+    QLabel* lblTitFichero_ = nullptr;
+    QLineEdit* txtFicheroASCII_ = nullptr;
+    QPushButton* cmdDesdeFichero_ = nullptr;
+
+    // BASE file.
+    QLineEdit* txtFicheroBASE_ = nullptr;
+    QToolButton* cmdAbrirBASE_ = nullptr;
+    QToolButton* cmdGuardarBASE_ = nullptr;
+    QToolButton* imgINICombinacion_ = nullptr;
+
+    // Reduction options.
+    QGroupBox* picOpcionesReduccion_ = nullptr;
+    QComboBox* cboTipoReduccion_ = nullptr;
+    std::array<QRadioButton*, 2> optTipo_{};
+    QLineEdit* txtNColumnas_ = nullptr;
+    QLineEdit* txtPorcentaje_ = nullptr;
+    QPushButton* cmdPorcentaje_ = nullptr;
+    QCheckBox* chkActivarCiclos_ = nullptr;
+    QCheckBox* chkAleatorio_ = nullptr;
+
+    // Filters.
+    QGroupBox* picFiltros_ = nullptr;
+    std::array<QCheckBox*, praxi::kNumFiltros> chkFiltros_{};
+    std::array<QLabel*, praxi::kNumFiltros> lblFiltro_{};
+    std::array<QLabel*, praxi::kNumFiltros> lblNumeroELiminadas_{};
+    QToolButton* imgDesactivarFiltros_ = nullptr;
+    QPushButton* cmdVerResumenFiltros_ = nullptr;
+    QPushButton* cmdVerInformeEliminadas_ = nullptr;
+
+    // Counters.
+    QGroupBox* picApuestas_ = nullptr;
+    QLineEdit* txtApuestasIniciales_ = nullptr;
+    QLineEdit* txtApuestasCondicionadas_ = nullptr;
+    QLineEdit* txtApuestasReducidas_ = nullptr;
+    QToolButton* cmdGuardarReduccion_ = nullptr;
+    QToolButton* cmdImprimirInformeApuestas_ = nullptr;
+    QToolButton* cmdVerenBlocdeNotas_ = nullptr;
+
+    PanelEspera* picVentanaEspera_ = nullptr;
+};
+
+} // namespace praxi::ui

@@ -1,0 +1,239 @@
+// "Calcular": the checks, the locking of the window, generation and filters on a worker thread,
+// and then either the copied result or the reduction in the process window.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <exception>
+
+#include "core/filtros.h"
+#include "files/formato.h"
+#include "ui/frmPrincipal.h"
+#include "ui/frmVentanaProceso.h"
+#include "ui/servicios/mensajes.h"
+#include "ui/widgets/panel_espera.h"
+#include "ui/widgets/rejilla_numeros.h"
+
+namespace praxi::ui {
+
+namespace {
+
+QString Texto(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+} // namespace
+
+void frmPrincipal::Habilitar(QObject* control, bool habilitado) {
+    habilitado = habilitado && !pendientes_.contains(control);
+    if (auto* menu = qobject_cast<QMenu*>(control)) {
+        // The entries too, or their shortcuts would still reach them.
+        menu->menuAction()->setEnabled(habilitado);
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator())
+                Habilitar(a, habilitado);
+    } else if (auto* accion = qobject_cast<QAction*>(control)) {
+        accion->setEnabled(habilitado);
+    } else if (auto* w = qobject_cast<QWidget*>(control)) {
+        w->setEnabled(habilitado);
+    }
+}
+
+void frmPrincipal::BloquearControles() {
+    const std::initializer_list<QObject*> controles{menuArchivo_,
+                                                    menuDesarrollos_,
+                                                    menuUtilidades_,
+                                                    menuAyuda_,
+                                                    imgINICombinacion_,
+                                                    imgININumeros_,
+                                                    imgALLNumeros_,
+                                                    cmdAlazar_,
+                                                    cmdGeneradorApuestas_,
+                                                    cboNumeros_,
+                                                    cmdVerInformeEliminadas_,
+                                                    cmdVerResumenFiltros_,
+                                                    imgDesactivarFiltros_,
+                                                    picOpcionesReduccion_,
+                                                    picApuestas_,
+                                                    picOptionButton_,
+                                                    cmdAbrirBASE_,
+                                                    cmdGuardarBASE_,
+                                                    txtFicheroBASE_,
+                                                    cmdDesdeFichero_,
+                                                    txtFicheroASCII_,
+                                                    lblCalcular_};
+    for (QObject* o : controles)
+        Habilitar(o, false);
+    for (QAction* a : iconos_)
+        Habilitar(a, false);
+    for (int v = 1; v <= praxi::kMaxNumero; ++v)
+        rejillaNumeros_->HabilitarValor(v, false);
+    for (int v = 1; v <= praxi::kMaxCaballo; ++v)
+        rejillaCaballos_->HabilitarValor(v, false);
+    // The row buttons too: the selection must not change under the worker thread.
+    for (QToolButton* b : imgINIColumna_)
+        b->setEnabled(false);
+    for (QToolButton* b : imgINIFila_)
+        b->setEnabled(false);
+    for (int i = 0; i < praxi::kNumFiltros; ++i) {
+        chkFiltros_[i]->setEnabled(false);
+        lblFiltro_[i]->setEnabled(false);
+    }
+}
+
+void frmPrincipal::DesbloquearControles() {
+    const std::initializer_list<QObject*> controles{menuArchivo_,
+                                                    menuDesarrollos_,
+                                                    menuUtilidades_,
+                                                    menuAyuda_,
+                                                    imgINICombinacion_,
+                                                    imgININumeros_,
+                                                    imgALLNumeros_,
+                                                    cmdGeneradorApuestas_,
+                                                    cmdVerInformeEliminadas_,
+                                                    cmdVerResumenFiltros_,
+                                                    imgDesactivarFiltros_,
+                                                    picOpcionesReduccion_,
+                                                    picApuestas_,
+                                                    picOptionButton_,
+                                                    cmdAbrirBASE_,
+                                                    cmdGuardarBASE_,
+                                                    txtFicheroBASE_,
+                                                    cmdDesdeFichero_,
+                                                    txtFicheroASCII_,
+                                                    lblCalcular_};
+    for (QObject* o : controles)
+        Habilitar(o, true);
+    for (QAction* a : iconos_)
+        Habilitar(a, true);
+    for (int i = 0; i < praxi::kNumFiltros; ++i) {
+        chkFiltros_[i]->setEnabled(true);
+        lblFiltro_[i]->setEnabled(true);
+    }
+    // An imported selection stays out of reach.
+    AplicarModoOrigen();
+}
+
+void frmPrincipal::CalcularCombinacion() {
+    if (calculoEnCurso_)
+        return;
+    const praxi::Comprobacion comprobacion = praxi::ComprobarCalculo(estado_.cfg);
+    if (!comprobacion.Aceptada()) {
+        Mensajes::Mostrar(this, QString::fromStdString(comprobacion.rechazo));
+        return;
+    }
+    if (!comprobacion.aviso.empty()) {
+        Mensajes::Mostrar(this, QString::fromStdString(comprobacion.aviso));
+        chkFiltros_[praxi::kGruposApuestas]->setChecked(false);
+    }
+
+    calculoEnCurso_ = true;
+    combinacionGuardada_ = false;
+    estado_.TablaReducidas.clear(); // the reduced counter and the table agree from now on
+    MostrarContador(txtApuestasReducidas_, 0);
+    BloquearControles();
+    LimpiarEliminadas();
+    picVentanaEspera_->Mostrar(QStringLiteral("Analizando ..."), false);
+
+    UnirHilo();
+    hilo_ = std::thread([this] {
+        int32_t condicionadas = 0;
+        QString error;
+        try {
+            condicionadas = praxi::GenerarYFiltrar(estado_, [this](int filtro) {
+                const QString texto = Texto(praxi::kNombresFiltros[filtro].progreso);
+                QMetaObject::invokeMethod(
+                    this, [this, texto] { picVentanaEspera_->PonerTexto(texto); }, Qt::QueuedConnection);
+            });
+            if (condicionadas > 0) {
+                praxi::ConstruirCondicionadas(estado_);
+                if (!praxi::NecesitaReduccion(estado_.cfg.reduccion))
+                    praxi::CopiarSinReduccion(estado_);
+            }
+        } catch (const std::exception& ex) {
+            error = QStringLiteral("ERROR: ") + QString::fromLocal8Bit(ex.what());
+        }
+        QMetaObject::invokeMethod(
+            this, [this, condicionadas, error] { GeneracionTerminada(condicionadas, error); }, Qt::QueuedConnection);
+    });
+}
+
+void frmPrincipal::GeneracionTerminada(int32_t condicionadas, const QString& error) {
+    UnirHilo();
+    if (!error.isEmpty()) {
+        FalloCalculo(error);
+        return;
+    }
+    MostrarContador(txtApuestasCondicionadas_, condicionadas);
+    DesbloquearControles();
+    picVentanaEspera_->Ocultar();
+    for (int i = 0; i < praxi::kNumFiltros; ++i)
+        if (chkFiltros_[i]->isChecked())
+            lblNumeroELiminadas_[i]->setText(ficheros::FormatoMiles(estado_.EliminadasFiltro[i]));
+
+    if (condicionadas == 0) {
+        Mensajes::Mostrar(this, QString::fromUtf8(praxi::kErrorCeroApuestas));
+        calculoEnCurso_ = false;
+        emit CalculoTerminado();
+        return;
+    }
+    if (!praxi::NecesitaReduccion(estado_.cfg.reduccion)) {
+        MostrarContador(txtApuestasReducidas_, static_cast<int64_t>(estado_.TablaReducidas.size()));
+        TerminarCalculo();
+        return;
+    }
+    Reducir();
+}
+
+// The process window reduces on its own thread; the reduced counter follows every better result.
+void frmPrincipal::Reducir() {
+    const praxi::EntradaReduccion entrada = praxi::PrepararReduccion(estado_);
+    txtPorcentaje_->setText(QString::fromStdString(estado_.cfg.reduccion.porcentaje));
+    txtNColumnas_->setText(QString::fromStdString(estado_.cfg.reduccion.nColumnas));
+
+    auto* ventana = new frmVentanaProceso(entrada, this, motorReduccion_);
+    connect(ventana, &frmVentanaProceso::MejorResultado, this,
+            [this](int cantidad, qint64) { txtApuestasReducidas_->setText(ficheros::FormatoMiles(cantidad)); });
+    connect(ventana, &QDialog::finished, this, [this, ventana] {
+        ventana->deleteLater();
+        if (!ventana->Error().isEmpty()) {
+            FalloCalculo(ventana->Error());
+            return;
+        }
+        const praxi::ResultadoReduccion& r = ventana->Resultado();
+        if (r.registrado)
+            estado_.TablaReducidas = r.TablaReducidas;
+        txtApuestasReducidas_->setText(ficheros::FormatoMiles(static_cast<int64_t>(estado_.TablaReducidas.size())));
+        TerminarCalculo();
+    });
+    ventana->open();
+}
+
+void frmPrincipal::TerminarCalculo() {
+    txtApuestasReducidas_->setToolTip(ficheros::FormatoEuros(ficheros::LeerContador(txtApuestasReducidas_->text())));
+    calculoEnCurso_ = false;
+    emit CalculoTerminado();
+}
+
+// `mensaje` is "ERROR: " followed by the error's description.
+void frmPrincipal::FalloCalculo(const QString& mensaje) {
+    MostrarContador(txtApuestasCondicionadas_, 0);
+    picVentanaEspera_->Ocultar();
+    DesbloquearControles();
+    calculoEnCurso_ = false;
+    Mensajes::Mostrar(this, mensaje, Mensajes::Icono::Error);
+    emit CalculoTerminado();
+}
+
+void frmPrincipal::UnirHilo() {
+    if (hilo_.joinable())
+        hilo_.join();
+}
+
+} // namespace praxi::ui

@@ -1,0 +1,81 @@
+#pragma once
+// Shared by the main-window tests: a window on its own state, with every pop-up scripted.
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QtTest>
+#include <memory>
+
+#include "core/calculo.h"
+#include "ui/frmPrincipal.h"
+#include "ui/servicios/dialogos.h"
+#include "ui/servicios/mensajes.h"
+#include "ui/servicios/shell.h"
+
+namespace prueba {
+
+using praxi::ui::frmPrincipal;
+using praxi::ui::Mensajes;
+
+struct Ventana {
+    std::unique_ptr<praxi::Estado> estado = std::make_unique<praxi::Estado>();
+    std::unique_ptr<frmPrincipal> w;
+
+    Ventana() {
+        Mensajes::ActivarGuion(true);
+        Mensajes::LimpiarMostrados();
+        praxi::ui::Dialogos::ActivarGuion(true);
+        praxi::ui::Shell::ActivarGuion(true);
+        praxi::ui::Shell::LimpiarAbiertos();
+        w = std::make_unique<frmPrincipal>(*estado);
+        w->show();
+    }
+    ~Ventana() {
+        if (w && w->CalculoEnCurso())
+            QTRY_VERIFY_WITH_TIMEOUT(!w->CalculoEnCurso(), 30000);
+        w->EstablecerCombinacionGuardada(true); // no closing question from the teardown
+    }
+
+    template <typename T = QWidget> T* Control(const QString& nombre) const {
+        T* c = w->findChild<T*>(nombre);
+        if (c == nullptr)
+            qFatal("no control %s", qPrintable(nombre));
+        return c;
+    }
+    QString Texto(const QString& caja) const { return Control<QLineEdit>(caja)->text(); }
+    void Clic(const QString& nombre) const { QTest::mouseClick(Control(nombre), Qt::LeftButton); }
+    void Pulsar(const QString& boton) const { Control<QAbstractButton>(boton)->click(); }
+    void ClicNumero(int n) const { Clic(QStringLiteral("lblNumero_%1").arg(n - 1)); }
+    void ClicCaballo(int c) const { Clic(QStringLiteral("lblNumeroCaballo_%1").arg(c - 1)); }
+    void MarcarNumeros(std::initializer_list<int> numeros) const {
+        for (int n : numeros)
+            ClicNumero(n);
+    }
+    std::vector<int> Marcados() const {
+        std::vector<int> r;
+        for (int n = 1; n <= praxi::kMaxNumero; ++n)
+            if (estado->cfg.seleccion.NumeroMarcado[n])
+                r.push_back(n);
+        return r;
+    }
+    void EsperarCalculo() const { QTRY_VERIFY_WITH_TIMEOUT(!w->CalculoEnCurso(), 30000); }
+};
+
+// Counters read as the Spanish regional settings write them, whatever the machine says.
+inline void LocaleEspanol() {
+    qputenv("LC_ALL", "C");
+    qputenv("LANG", "C");
+}
+
+} // namespace prueba
+
+// A QtTest main that fixes the locale before the application reads it.
+#define PRAXI_MAIN_VENTANA(Clase)                                                                                      \
+    int main(int argc, char** argv) {                                                                                  \
+        prueba::LocaleEspanol();                                                                                       \
+        QApplication app(argc, argv);                                                                                  \
+        Clase t;                                                                                                       \
+        return QTest::qExec(&t, argc, argv);                                                                           \
+    }

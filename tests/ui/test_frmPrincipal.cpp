@@ -1,0 +1,252 @@
+// The main window: editing the selection, the counters, the options, the origin switch, the
+// filter panel, help and closing.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+
+#include "ayuda_frmPrincipal.h"
+#include "files/formato.h"
+
+using praxi::ui::Mensajes;
+using prueba::Ventana;
+
+class TestFrmPrincipal : public QObject {
+    Q_OBJECT
+private slots:
+    void cargaInicial() {
+        Ventana v;
+        QCOMPARE(v.w->windowTitle(), QStringLiteral("PRAXILANDOR ") + QString::fromUtf8(praxi::kVersionPrograma));
+        QCOMPARE(v.Control<QLabel>("lblTipoCombinacion")->text(), QStringLiteral("0 Números"));
+        QCOMPARE(v.Control<QLabel>("lblNumeroCaballos")->text(), QStringLiteral("0 Caballos"));
+        QCOMPARE(v.Control<QComboBox>("cboNumeros")->currentText(), QStringLiteral("6"));
+        QCOMPARE(v.Control<QComboBox>("cboTipoReduccion")->currentText(), QStringLiteral("6 (n)"));
+        QCOMPARE(v.Texto("txtFicheroBASE"), QStringLiteral("Sin guardar.xml"));
+        QVERIFY(v.w->CombinacionGuardada());
+        QVERIFY(!v.Control("txtNColumnas")->isEnabled());
+        QVERIFY(v.Control<QCheckBox>("chkActivarCiclos")->isChecked());
+        QVERIFY(!v.Control("txtFicheroASCII")->isVisible());
+        // Windows of later versions: present but not available.
+        for (const char* nombre : {"menuEscrutador", "menuGarantiasYPremios", "menuAcercade", "imgImprimir"})
+            QVERIFY2(!v.Control<QAction>(QString::fromLatin1(nombre))->isEnabled(), nombre);
+        QVERIFY(!v.Control("cmdVerInformeEliminadas")->isEnabled());
+        QVERIFY(v.Control<QAction>("menuCalcularCombinacion")->isEnabled());
+    }
+
+    void marcarConClics() {
+        Ventana v;
+        v.MarcarNumeros({1, 6, 31});
+        v.ClicCaballo(12);
+        QCOMPARE(v.Marcados(), (std::vector<int>{1, 6, 31}));
+        QVERIFY(v.estado->cfg.seleccion.CaballoMarcado[12]);
+        QCOMPARE(v.Control<QLabel>("lblTipoCombinacion")->text(), QStringLiteral("3 Números"));
+        QCOMPARE(v.Control<QLabel>("lblNumeroCaballos")->text(), QStringLiteral("1 Caballos"));
+        QVERIFY(!v.w->CombinacionGuardada());
+        v.ClicNumero(6);
+        QCOMPARE(v.Marcados(), (std::vector<int>{1, 31}));
+        v.ClicCaballo(3); // any number of horses may be marked here
+        QCOMPARE(v.Control<QLabel>("lblNumeroCaballos")->text(), QStringLiteral("2 Caballos"));
+    }
+
+    void filasYColumnas_data() {
+        QTest::addColumn<QList<int>>("antes");
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QList<int>>("despues");
+        QTest::addRow("fila 7 marca") << QList<int>{} << "imgINIFila_7" << QList<int>{8, 16, 24};
+        QTest::addRow("fila 0 marca") << QList<int>{9} << "imgINIFila_0" << QList<int>{1, 9, 17, 25};
+        QTest::addRow("fila 0 desmarca") << QList<int>{1, 17, 30} << "imgINIFila_0" << QList<int>{30};
+        QTest::addRow("columna 3 marca") << QList<int>{} << "imgINIColumna_3" << QList<int>{25, 26, 27, 28, 29, 30, 31};
+        QTest::addRow("columna 0 desmarca") << QList<int>{1} << "imgINIColumna_0" << QList<int>{};
+        QTest::addRow("columna 0 marca") << QList<int>{2, 9} << "imgINIColumna_0"
+                                         << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9};
+        QTest::addRow("todos") << QList<int>{} << "imgALLNumeros" << [] {
+            QList<int> l;
+            for (int n = 1; n <= 31; ++n)
+                l << n;
+            return l;
+        }();
+        QTest::addRow("ninguno") << QList<int>{4, 20} << "imgININumeros" << QList<int>{};
+    }
+    void filasYColumnas() {
+        QFETCH(QList<int>, antes);
+        QFETCH(QString, boton);
+        QFETCH(QList<int>, despues);
+        Ventana v;
+        for (int n : antes)
+            v.ClicNumero(n);
+        v.ClicCaballo(5);
+        v.Pulsar(boton);
+        const std::vector<int> marcados = v.Marcados();
+        QCOMPARE(QList<int>(marcados.begin(), marcados.end()), despues);
+        QVERIFY(v.estado->cfg.seleccion.CaballoMarcado[5]); // horses untouched
+        QCOMPARE(v.Control<QLabel>("lblTipoCombinacion")->text(), QString::number(despues.size()) + " Números");
+        for (int n = 1; n <= 31; ++n) // the grid shows the same selection
+            QCOMPARE(v.Control<QLabel>(QStringLiteral("lblNumero_%1").arg(n - 1))
+                         ->styleSheet()
+                         .contains("background-color: rgb(0, 0, 255)"),
+                     despues.contains(n));
+    }
+
+    void azarConSemilla() {
+        std::vector<int> primera;
+        for (int vez = 0; vez < 2; ++vez) {
+            Ventana v;
+            v.w->FijarSemillaAzar(20240613);
+            v.MarcarNumeros({2, 3, 4, 5, 6, 7, 8, 9, 10});
+            v.ClicCaballo(4);
+            v.Pulsar("cmdAlazar");
+            const std::vector<int> marcados = v.Marcados();
+            QCOMPARE(marcados.size(), size_t{6});
+            QVERIFY(v.estado->cfg.seleccion.CaballoMarcado[4]);
+            QCOMPARE(v.Texto("txtApuestasIniciales"), QStringLiteral("1"));
+            if (vez == 0)
+                primera = marcados;
+            else
+                QCOMPARE(marcados, primera); // the same seed marks the same numbers
+        }
+        Ventana v;
+        v.w->FijarSemillaAzar(7);
+        v.Control<QComboBox>("cboNumeros")->setCurrentIndex(30);
+        v.Pulsar("cmdAlazar");
+        QCOMPARE(v.Marcados().size(), size_t{31});
+    }
+
+    void contadores() {
+        Ventana v;
+        v.MarcarNumeros({1, 2, 3, 4, 5, 6, 7});
+        QCOMPARE(v.Texto("txtApuestasIniciales"), QStringLiteral("0")); // no horse yet
+        v.ClicCaballo(1);
+        QCOMPARE(v.Texto("txtApuestasIniciales"), QStringLiteral("7"));
+        QCOMPARE(v.Control("txtApuestasIniciales")->toolTip(), QStringLiteral("7,00 Euros"));
+        v.Pulsar("imgALLNumeros");
+        for (const char* caja : {"txtApuestasIniciales", "txtApuestasCondicionadas"}) {
+            QCOMPARE(v.Texto(caja), QStringLiteral("736.281"));
+            QCOMPARE(v.Control(caja)->toolTip(), QStringLiteral("736281,00 Euros"));
+        }
+        QCOMPARE(v.Texto("txtApuestasReducidas"), QStringLiteral("0"));
+        QCOMPARE(v.Control("txtApuestasReducidas")->toolTip(), QStringLiteral("0,00 Euros"));
+    }
+
+    void opcionesDeReduccion() {
+        Ventana v;
+        v.Pulsar("optTipo_0");
+        QVERIFY(v.Control("txtNColumnas")->isEnabled());
+        QVERIFY(!v.Control("txtPorcentaje")->isEnabled());
+        QVERIFY(v.estado->cfg.reduccion.porNumero);
+        auto* columnas = v.Control<QLineEdit>("txtNColumnas");
+        columnas->clear();
+        QTest::keyClicks(columnas, "12a3-4567"); // digits only, six at most
+        QCOMPARE(columnas->text(), QStringLiteral("123456"));
+        QCOMPARE(v.estado->cfg.reduccion.nColumnas, std::string("123456"));
+        v.Pulsar("optTipo_1");
+        auto* porcentaje = v.Control<QLineEdit>("txtPorcentaje");
+        porcentaje->setText("55");
+        v.Pulsar("cmdPorcentaje");
+        QCOMPARE(porcentaje->text(), QStringLiteral("100"));
+        v.Pulsar("chkAleatorio");
+        QCOMPARE(v.estado->cfg.reduccion.aleatorio, 1);
+        // A change of type recomputes the counters, which resets the reduced one.
+        v.Control<QLineEdit>("txtApuestasReducidas")->setText("5");
+        v.Control<QComboBox>("cboTipoReduccion")->setCurrentIndex(2);
+        QCOMPARE(v.estado->cfg.reduccion.tipo, 2);
+        QCOMPARE(v.Texto("txtApuestasReducidas"), QStringLiteral("0"));
+    }
+
+    void origenDesdeFichero() {
+        Ventana v;
+        v.MarcarNumeros({1, 2, 3});
+        v.ClicCaballo(2);
+        v.Pulsar("optBase_1"); // nothing imported: no question
+        QVERIFY(Mensajes::Mostrados().isEmpty());
+        QVERIFY(v.estado->cfg.desdeFichero);
+        QVERIFY(v.Marcados().empty());
+        QCOMPARE(v.w->ContarCaballos(), 0);
+        QVERIFY(v.Control("txtFicheroASCII")->isVisible());
+        QVERIFY(!v.Control("lblNumero_0")->isEnabled());
+        QVERIFY(!v.Control("imgINIFila_0")->isEnabled());
+        QVERIFY(!v.Control("cmdAlazar")->isEnabled());
+        QVERIFY(!v.Control("imgINICombinacion")->isVisible());
+
+        // As an import leaves it: a file name and a selection the grids show.
+        v.Control<QLineEdit>("txtFicheroASCII")->setText("sistema.txt");
+        v.estado->cfg.seleccion.NumeroMarcado[5] = true;
+        Mensajes::ResponderSiguiente(false);
+        v.Pulsar("optBase_0");
+        QCOMPARE(Mensajes::Mostrados(),
+                 QStringList{"HAY UN FICHERO IMPORTADO Y SE BORRARA, ¿ DESEA CONTINUAR DE TODAS FORMAS ?"});
+        QVERIFY(v.estado->cfg.desdeFichero);
+        QVERIFY(v.Control<QRadioButton>("optBase_1")->isChecked());
+        QCOMPARE(v.Texto("txtFicheroASCII"), QStringLiteral("sistema.txt"));
+        QCOMPARE(v.Marcados(), std::vector<int>{5});
+
+        Mensajes::ResponderSiguiente(true);
+        v.Pulsar("optBase_0");
+        QVERIFY(!v.estado->cfg.desdeFichero);
+        QVERIFY(v.Texto("txtFicheroASCII").isEmpty());
+        QVERIFY(v.Marcados().empty());
+        QVERIFY(v.Control("lblNumero_0")->isEnabled());
+    }
+
+    void panelDeFiltros() {
+        Ventana v;
+        v.estado->cfg.filtros.BloqueGrupos = 7;
+        QTest::mouseClick(v.Control("lblFiltro_1"), Qt::LeftButton);
+        QVERIFY(!v.w->CombinacionGuardada());
+        QCOMPARE(v.estado->cfg.filtros.BloqueGrupos, int16_t{1});
+        QVERIFY(!v.Control<QCheckBox>("chkFiltros_1")->isChecked()); // the switch is not touched
+        for (int i : {0, 4, 8})
+            v.Pulsar(QStringLiteral("chkFiltros_%1").arg(i));
+        QVERIFY(v.estado->cfg.chkFiltros[4]);
+        v.Pulsar("imgDesactivarFiltros");
+        for (int i = 0; i < praxi::kNumFiltros; ++i)
+            QVERIFY(!v.Control<QCheckBox>(QStringLiteral("chkFiltros_%1").arg(i))->isChecked());
+        QVERIFY(!v.estado->cfg.chkFiltros[4]);
+        QCOMPARE(v.Control<QLabel>("lblNumeroELiminadas_3")->text(), QStringLiteral("-"));
+    }
+
+    void ayuda() {
+        Ventana v;
+        const QString manual = QDir(praxi::ui::Shell::CarpetaPrograma()).filePath("ayudaPRAXILANDOR.pdf");
+        QFile::remove(manual);
+        v.Control<QAction>("menuManual")->trigger();
+        QCOMPARE(Mensajes::Mostrados(),
+                 QStringList{"ERROR: FICHERO DE AYUDA(ayudaPRAXILANDOR.pdf) NO ENCONTRADO O ERRONEO"});
+        QFile f(manual);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        Mensajes::LimpiarMostrados();
+        praxi::ui::Shell::LimpiarAbiertos();
+        v.Control<QAction>("imgAyuda")->trigger();
+        QVERIFY(Mensajes::Mostrados().isEmpty());
+        QCOMPARE(praxi::ui::Shell::Abiertos(), QStringList{manual});
+        v.Control<QAction>("menuWeb")->trigger();
+        QCOMPARE(praxi::ui::Shell::Abiertos().last(), QString::fromUtf8(praxi::kWebPrograma));
+        QFile::remove(manual);
+    }
+
+    void cerrarConCambios() {
+        Ventana v;
+        QVERIFY(v.w->close()); // saved: no question
+        QVERIFY(Mensajes::Mostrados().isEmpty());
+        v.w->show();
+        v.ClicNumero(9);
+        const QString pregunta = "NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA SALIR DE TODAS FORMAS ?";
+        Mensajes::ResponderSiguiente(false);
+        QVERIFY(!v.w->close());
+        QVERIFY(v.w->isVisible());
+        Mensajes::ResponderSiguiente(false);
+        v.Control<QAction>("menuSalir")->trigger();
+        QVERIFY(v.w->isVisible());
+        QCOMPARE(Mensajes::Mostrados(), (QStringList{pregunta, pregunta}));
+        Mensajes::ResponderSiguiente(true);
+        v.Control<QAction>("menuSalir")->trigger(); // asks once, then closes
+        QVERIFY(!v.w->isVisible());
+        QCOMPARE(Mensajes::Mostrados().size(), 3);
+    }
+};
+
+PRAXI_MAIN_VENTANA(TestFrmPrincipal)
+#include "test_frmPrincipal.moc"

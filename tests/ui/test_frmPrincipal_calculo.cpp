@@ -1,0 +1,218 @@
+// "Calcular" from the main window: the refusals, the locking while the worker thread runs, the
+// copied result, the reduction in the process window and its stop.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <stdexcept>
+
+#include "ayuda_frmPrincipal.h"
+#include "ui/frmVentanaProceso.h"
+
+using praxi::ui::Mensajes;
+using prueba::Ventana;
+
+namespace {
+
+praxi::ui::frmVentanaProceso* VentanaProceso(const Ventana& v) {
+    return v.w->findChild<praxi::ui::frmVentanaProceso*>();
+}
+
+} // namespace
+
+class TestFrmPrincipalCalculo : public QObject {
+    Q_OBJECT
+private slots:
+    void rechazos_data() {
+        QTest::addColumn<QList<int>>("numeros");
+        QTest::addColumn<QList<int>>("caballos");
+        QTest::addColumn<QString>("mensaje");
+        const QString seis = "AVISO: DEBE SELECCIONAR MINIMO 6 NUMEROS";
+        const QString caballo = "AVISO: DEBE SELECCIONAR SOLO 1 NUMERO DE CABALLO";
+        QTest::addRow("cinco numeros") << QList<int>{1, 2, 3, 4, 5} << QList<int>{1} << seis;
+        QTest::addRow("sin caballo") << QList<int>{1, 2, 3, 4, 5, 6} << QList<int>{} << caballo;
+        QTest::addRow("dos caballos") << QList<int>{1, 2, 3, 4, 5, 6} << QList<int>{1, 12} << caballo;
+    }
+    void rechazos() {
+        QFETCH(QList<int>, numeros);
+        QFETCH(QList<int>, caballos);
+        QFETCH(QString, mensaje);
+        Ventana v;
+        for (int n : numeros)
+            v.ClicNumero(n);
+        for (int c : caballos)
+            v.ClicCaballo(c);
+        const QString iniciales = v.Texto("txtApuestasIniciales");
+        v.Clic("lblCalcular");
+        QCOMPARE(Mensajes::Mostrados(), QStringList{mensaje});
+        QCOMPARE(Mensajes::Registros().first().icono, Mensajes::Icono::Aviso);
+        QVERIFY(!v.w->CalculoEnCurso());
+        QCOMPARE(v.Texto("txtApuestasIniciales"), iniciales);
+        QVERIFY(v.Control("menuArchivo")->isEnabled());
+    }
+
+    // Type "6 (n)" at 100 %: the conditioned bets are the result; no process window.
+    void sinReduccion() {
+        Ventana v;
+        v.MarcarNumeros({3, 5, 8, 13, 21, 22, 30, 31});
+        v.ClicCaballo(7);
+        v.w->EstablecerCombinacionGuardada(true);
+        v.Control<QAction>("menuCalcularCombinacion")->trigger();
+        QVERIFY(v.w->CalculoEnCurso());
+        QVERIFY(!v.w->close()); // no closing while it runs
+        v.EsperarCalculo();
+        QVERIFY(Mensajes::Mostrados().isEmpty());
+        QVERIFY(VentanaProceso(v) == nullptr);
+        for (const char* caja : {"txtApuestasIniciales", "txtApuestasCondicionadas", "txtApuestasReducidas"})
+            QCOMPARE(v.Texto(caja), QStringLiteral("28"));
+        QCOMPARE(v.Control("txtApuestasReducidas")->toolTip(), QStringLiteral("28,00 Euros"));
+        QCOMPARE(v.estado->TablaReducidas.size(), size_t{28});
+        QCOMPARE(v.estado->TablaReducidas.front(), (praxi::Combinacion{3, 5, 8, 13, 21, 22}));
+        QVERIFY(!v.w->CombinacionGuardada());
+        QVERIFY(!v.Control("picVentanaEspera")->isVisible());
+        QVERIFY(v.Control("lblNumero_0")->isEnabled());
+        QVERIFY(v.Control("picOpcionesReduccion")->isEnabled());
+        QCOMPARE(v.Control<QLabel>("lblNumeroELiminadas_0")->text(), QStringLiteral("-"));
+    }
+
+    // While the worker generates 736281 bets the window is locked, shows the waiting panel and
+    // keeps painting; everything comes back when it ends.
+    void bloqueoDuranteElCalculo() {
+        Ventana v;
+        v.Pulsar("imgALLNumeros");
+        v.ClicCaballo(1);
+        v.Pulsar("chkFiltros_0"); // DISTANCIAS with no bounds: removes nothing, shows "0"
+        v.Clic("lblCalcular");
+        QVERIFY(v.w->CalculoEnCurso());
+        QVERIFY(v.Control("picVentanaEspera")->isVisible());
+        for (const char* control : {"lblNumero_4", "lblNumeroCaballo_0", "imgINIColumna_1", "chkFiltros_2",
+                                    "picOpcionesReduccion", "picApuestas", "cmdAbrirBASE", "lblCalcular"})
+            QVERIFY2(!v.Control(control)->isEnabled(), control);
+        QVERIFY(!v.Control<QAction>("imgCalcular")->isEnabled());
+        QVERIFY(!v.Control<QAction>("menuAbrirBaseXML")->isEnabled());
+        v.w->CalcularCombinacion(); // not re-entered
+        v.EsperarCalculo();
+        QCOMPARE(v.Texto("txtApuestasReducidas"), QStringLiteral("736.281"));
+        QCOMPARE(v.Control<QLabel>("lblNumeroELiminadas_0")->text(), QStringLiteral("0"));
+        QVERIFY(v.Control("lblNumero_4")->isEnabled());
+        QVERIFY(v.Control<QAction>("menuAbrirBaseXML")->isEnabled());
+        QVERIFY(!v.Control<QAction>("menuEscrutador")->isEnabled()); // still waits for its window
+    }
+
+    void ceroApuestas() {
+        Ventana v;
+        v.MarcarNumeros({1, 2, 3, 4, 5, 6, 7});
+        v.ClicCaballo(2);
+        v.estado->cfg.filtros.ParesActivos[6] = 1; // only six even numbers: no bet passes
+        v.Pulsar("chkFiltros_4");
+        v.Clic("lblCalcular");
+        v.EsperarCalculo();
+        QCOMPARE(Mensajes::Mostrados(),
+                 QStringList{"ERROR: Se han generado 0 apuestas después de condicionar, cambie las condiciones"});
+        QCOMPARE(Mensajes::Registros().first().icono, Mensajes::Icono::Error);
+        QCOMPARE(v.Control<QLabel>("lblNumeroELiminadas_4")->text(), QStringLiteral("7"));
+        QCOMPARE(v.Control<QLabel>("lblNumeroELiminadas_0")->text(), QStringLiteral("-"));
+        QCOMPARE(v.Texto("txtApuestasCondicionadas"), QStringLiteral("0"));
+        QCOMPARE(v.Texto("txtApuestasReducidas"), QStringLiteral("0"));
+        QVERIFY(v.estado->TablaReducidas.empty());
+    }
+
+    void avisoGruposDeApuestas() {
+        Ventana v;
+        v.MarcarNumeros({1, 2, 3, 4, 5, 6});
+        v.ClicCaballo(2);
+        v.estado->cfg.filtros.NombreFicheroGrupo[2] = "grupo2.txt";
+        v.estado->cfg.filtros.NombreFicheroGrupo[3] = "grupo3.txt";
+        v.Pulsar("chkFiltros_3");
+        v.Clic("lblCalcular");
+        v.EsperarCalculo();
+        QCOMPARE(Mensajes::Mostrados().size(), 1);
+        QVERIFY(Mensajes::Mostrados().first().startsWith("AVISO: El grupo 2 del filtro (GRUPOS de APUESTAS)"));
+        QVERIFY(!v.Control<QCheckBox>("chkFiltros_3")->isChecked());
+        QCOMPARE(v.Texto("txtApuestasReducidas"), QStringLiteral("1")); // it ran without the filter
+        QCOMPARE(v.Control<QLabel>("lblNumeroELiminadas_3")->text(), QStringLiteral("-"));
+    }
+
+    // Any other option set reduces in the process window, which records and closes itself.
+    void conReduccion() {
+        Ventana v;
+        v.MarcarNumeros({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        v.ClicCaballo(9);
+        v.Control<QComboBox>("cboTipoReduccion")->setCurrentIndex(2); // "4 (n-2)"
+        v.Pulsar("chkActivarCiclos");                                 // one cycle
+        bool vista = false;
+        QTimer espia;
+        QObject::connect(&espia, &QTimer::timeout, [&] { vista = vista || VentanaProceso(v) != nullptr; });
+        espia.start(1);
+        v.Clic("lblCalcular");
+        v.EsperarCalculo();
+        QVERIFY(vista);
+        QTRY_VERIFY(VentanaProceso(v) == nullptr);
+        const size_t reducidas = v.estado->TablaReducidas.size();
+        QVERIFY(reducidas > 0 && reducidas < 210);
+        QCOMPARE(v.Texto("txtApuestasCondicionadas"), QStringLiteral("210"));
+        QCOMPARE(v.Texto("txtApuestasReducidas"), QString::number(reducidas));
+        QCOMPARE(v.Control("txtApuestasReducidas")->toolTip(), QString::number(reducidas) + ",00 Euros");
+        QVERIFY(Mensajes::Mostrados().isEmpty());
+    }
+
+    // "6 (n)" at 99 % still goes through the process window; an empty percentage is corrected.
+    void porcentajeNormalizado() {
+        Ventana v;
+        v.MarcarNumeros({1, 2, 3, 4, 5, 6, 7, 8});
+        v.ClicCaballo(9);
+        v.Control<QLineEdit>("txtPorcentaje")->setText("");
+        v.Pulsar("chkActivarCiclos"); // one cycle
+        v.Clic("lblCalcular");
+        v.EsperarCalculo();
+        QCOMPARE(v.Texto("txtPorcentaje"), QStringLiteral("100"));
+        QCOMPARE(v.Texto("txtApuestasReducidas"), QString::number(v.estado->TablaReducidas.size()));
+        QVERIFY(!v.estado->TablaReducidas.empty());
+    }
+
+    // DETENER during the cycles keeps the best result found so far.
+    void detenerEnLosCiclos() {
+        Ventana v;
+        v.MarcarNumeros({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+        v.ClicCaballo(9);
+        v.Control<QComboBox>("cboTipoReduccion")->setCurrentIndex(2); // cycles stay on
+        v.Clic("lblCalcular");
+        QTRY_VERIFY_WITH_TIMEOUT(VentanaProceso(v) != nullptr, 10000);
+        // Once a first result is on the counter, stop.
+        QTRY_VERIFY_WITH_TIMEOUT(v.Texto("txtApuestasReducidas") != QStringLiteral("0"), 20000);
+        auto* detener = VentanaProceso(v)->findChild<QAbstractButton*>("cmdDETENER");
+        QVERIFY(detener != nullptr);
+        detener->click();
+        v.EsperarCalculo();
+        QTRY_VERIFY(VentanaProceso(v) == nullptr);
+        QVERIFY(!v.estado->TablaReducidas.empty());
+        QCOMPARE(v.Texto("txtApuestasReducidas"), QString::number(v.estado->TablaReducidas.size()));
+        QVERIFY(v.Control("lblNumero_0")->isEnabled());
+    }
+
+    // A failure of the reduction ends the calculation with its message and the window restored.
+    void errorEnLaReduccion() {
+        Ventana v;
+        v.w->FijarMotorReduccion(
+            [](const praxi::EntradaReduccion&, praxi::ObservadorReduccion&,
+               std::atomic<bool>&) -> praxi::ResultadoReduccion { throw std::runtime_error("memoria insuficiente"); });
+        v.MarcarNumeros({1, 2, 3, 4, 5, 6, 7, 8});
+        v.ClicCaballo(9);
+        v.Pulsar("optTipo_0");
+        v.Clic("lblCalcular");
+        v.EsperarCalculo();
+        QCOMPARE(Mensajes::Mostrados(), QStringList{"ERROR: memoria insuficiente"});
+        QCOMPARE(v.Texto("txtApuestasCondicionadas"), QStringLiteral("0"));
+        QCOMPARE(v.Texto("txtApuestasReducidas"), QStringLiteral("0"));
+        QVERIFY(v.Control("lblCalcular")->isEnabled());
+        QVERIFY(v.Control("lblNumero_0")->isEnabled());
+    }
+};
+
+PRAXI_MAIN_VENTANA(TestFrmPrincipalCalculo)
+#include "test_frmPrincipal_calculo.moc"
