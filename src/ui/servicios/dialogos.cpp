@@ -3,7 +3,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <deque>
-#include <utility>
 
 namespace praxi::ui {
 
@@ -44,7 +43,7 @@ QString PatronesSinMayusculas(const QString& patrones) {
 
 // The description without the pattern it already shows in brackets at its end.
 QString SinPatronFinal(const QString& descripcion) {
-    const QString d = descripcion.trimmed();
+    QString d = descripcion.trimmed();
     const qsizetype abre = d.lastIndexOf(QLatin1Char('('));
     if (d.endsWith(QLatin1Char(')')) && abre > 0)
         return d.left(abre).trimmed();
