@@ -57,6 +57,23 @@ frmVentanaProceso::MotorReduccion MotorHastaDetener(int cantidad) {
     };
 }
 
+// Every 6-subset of `n` marked numbers (positions, ascending lexicographic order).
+std::vector<Combinacion> TodasLasApuestas(int n) {
+    std::vector<Combinacion> tabla;
+    Combinacion c{1, 2, 3, 4, 5, 6};
+    while (true) {
+        tabla.push_back(c);
+        int i = 5;
+        while (i >= 0 && c[i] == n - 5 + i)
+            --i;
+        if (i < 0)
+            return tabla;
+        ++c[i];
+        for (int k = i + 1; k < 6; ++k)
+            c[k] = static_cast<uint8_t>(c[k - 1] + 1);
+    }
+}
+
 QString Texto(const QWidget& w, const char* nombre) {
     return w.findChild<QLabel*>(nombre)->text();
 }
@@ -121,6 +138,30 @@ private slots:
         QVERIFY(ventana.Resultado().registrado); // the best result survives the stop
         QCOMPARE(ventana.Resultado().TablaReducidas.size(), size_t(1234));
         QCOMPARE(Texto(ventana, "lblCiclos"), QString("3"));
+    }
+
+    void motorRealConCiclosHastaDetenerConservaElMejor() {
+        // Twenty numbers, "5 (n-1)" by percentage with cycles: the run only ends when stopped.
+        praxi::NumerosJugados jugados;
+        jugados.n = 20;
+        for (int p = 1; p <= 20; ++p)
+            jugados.numero[p] = static_cast<uint8_t>(p);
+        const std::vector<Combinacion> condicionadas = TodasLasApuestas(20);
+        praxi::EntradaReduccion entrada{jugados, condicionadas, false, {}};
+        entrada.opciones.tipo = 1;
+        frmVentanaProceso ventana(entrada, nullptr);
+        QSignalSpy mejor(&ventana, &frmVentanaProceso::MejorResultado);
+        ventana.show();
+        QTRY_VERIFY_WITH_TIMEOUT(mejor.count() >= 1, 20000);
+        QVERIFY(ventana.isVisible());
+        ventana.Detener();
+        QTRY_VERIFY_WITH_TIMEOUT(!ventana.isVisible(), 20000);
+        const praxi::ResultadoReduccion& r = ventana.Resultado();
+        QVERIFY(r.registrado);
+        QCOMPARE(static_cast<int>(r.TablaReducidas.size()), mejor.last().at(0).toInt());
+        QCOMPARE(static_cast<qint64>(r.ciclo), mejor.last().at(1).toLongLong());
+        QCOMPARE(Texto(ventana, "lblApuestasVP"), praxi::ficheros::FormatoMiles(mejor.last().at(0).toInt()));
+        QVERIFY(r.TablaReducidas.size() < condicionadas.size());
     }
 
     void unFalloDelMotorCierraYSeInforma() {
