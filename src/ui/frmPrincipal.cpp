@@ -43,40 +43,47 @@ frmPrincipal::frmPrincipal(praxi::Estado& estado, QWidget* padre) : QMainWindow(
 
     auto* central = new QWidget;
     central->setObjectName(QStringLiteral("fondo"));
-    auto* columnas = new QHBoxLayout(central);
-    columnas->setContentsMargins(10, 8, 10, 10);
-    columnas->setSpacing(10);
+    auto* principal = new QVBoxLayout(central);
+    principal->setContentsMargins(10, 8, 10, 10);
+    principal->setSpacing(8);
 
+    auto* columnas = new QHBoxLayout;
+    columnas->setSpacing(10);
     auto* izquierda = new QVBoxLayout;
     izquierda->addWidget(CrearPanelNumeros());
-    izquierda->addWidget(CrearPanelCaballos());
     izquierda->addStretch();
-
     auto* centro = new QVBoxLayout;
+    centro->addWidget(CrearPanelCaballos());
     centro->addWidget(CrearPanelOrigen());
-    centro->addWidget(CrearPanelBase());
     centro->addWidget(CrearPanelReduccion());
-    centro->addWidget(CrearPanelApuestas());
     centro->addStretch();
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(CrearPanelFiltros());
+    derecha->addWidget(CrearPanelBase());
+    derecha->addStretch();
+    columnas->addLayout(izquierda);
+    columnas->addLayout(centro, 1);
+    columnas->addLayout(derecha);
+    principal->addLayout(columnas, 1);
+
+    // The counters and the big "Calcular" along the bottom, where the eye ends up.
+    auto* inferior = new QHBoxLayout;
+    inferior->setSpacing(10);
+    inferior->addWidget(CrearPanelApuestas(), 1);
     lblCalcular_ = new QPushButton(QStringLiteral("   Calcular"));
     lblCalcular_->setObjectName(QStringLiteral("lblCalcular"));
     lblCalcular_->setToolTip(QStringLiteral("Calcular Combinación"));
     lblCalcular_->setIcon(IconoPraxi(QStringLiteral("calcular")));
-    lblCalcular_->setIconSize(QSize(28, 28));
-    lblCalcular_->setMinimumHeight(46);
+    lblCalcular_->setIconSize(QSize(32, 32));
+    lblCalcular_->setMinimumWidth(220);
+    lblCalcular_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     lblCalcular_->setCursor(Qt::PointingHandCursor);
     QFont grande = lblCalcular_->font();
-    grande.setPointSizeF(grande.pointSizeF() * 1.3);
+    grande.setPointSizeF(grande.pointSizeF() * 1.4);
     grande.setBold(true);
     lblCalcular_->setFont(grande);
-    centro->addWidget(lblCalcular_);
-
-    auto* derecha = new QVBoxLayout;
-    derecha->addWidget(CrearPanelFiltros());
-
-    columnas->addLayout(izquierda);
-    columnas->addLayout(centro, 1);
-    columnas->addLayout(derecha);
+    inferior->addWidget(lblCalcular_);
+    principal->addLayout(inferior);
     setCentralWidget(central);
     central->installEventFilter(this);
     picOpcionesReduccion_->installEventFilter(this);

@@ -209,6 +209,7 @@ QWidget* frmPrincipal::CrearPanelNumeros() {
     cboNumeros_->setToolTip(QStringLiteral("Cantidad de números al azar"));
     cmdAlazar_ = Nombrar(new QPushButton(QStringLiteral("Azar")), QStringLiteral("cmdAlazar"));
     cmdAlazar_->setToolTip(QStringLiteral("Genera X números al azar"));
+    cmdAlazar_->setIcon(IconoPraxi(QStringLiteral("azar")));
     cmdGeneradorApuestas_ = Nombrar(new QPushButton(QStringLiteral("G")), QStringLiteral("cmdGeneradorApuestas"));
     cmdGeneradorApuestas_->setToolTip(QStringLiteral("Genera X apuestas al azar"));
     cmdGeneradorApuestas_->setFixedWidth(32);
@@ -346,16 +347,17 @@ QWidget* frmPrincipal::CrearPanelFiltros() {
     }
     g->setColumnStretch(1, 1);
     v->addLayout(g);
-    v->addStretch();
 
     auto* botones = new QHBoxLayout;
     imgDesactivarFiltros_ = BotonImagen(QStringLiteral("imgDesactivarFiltros"), QStringLiteral("desactivar_filtros"),
                                         QStringLiteral("Desactiva todos los filtros sin borrarlos"));
     cmdVerResumenFiltros_ = Nombrar(new QPushButton(QStringLiteral("Resumen")), QStringLiteral("cmdVerResumenFiltros"));
     cmdVerResumenFiltros_->setToolTip(QStringLiteral("Ver Resumen de Filtros"));
+    cmdVerResumenFiltros_->setIcon(IconoPraxi(QStringLiteral("ver_resumen")));
     cmdVerInformeEliminadas_ =
         Nombrar(new QPushButton(QStringLiteral("Eliminadas")), QStringLiteral("cmdVerInformeEliminadas"));
     cmdVerInformeEliminadas_->setToolTip(QStringLiteral("Ver Informe de Apuestas Eliminadas"));
+    cmdVerInformeEliminadas_->setIcon(IconoPraxi(QStringLiteral("ver_informe")));
     pendientes_.insert(cmdVerResumenFiltros_);
     pendientes_.insert(cmdVerInformeEliminadas_);
     botones->addWidget(imgDesactivarFiltros_);
@@ -368,16 +370,23 @@ QWidget* frmPrincipal::CrearPanelFiltros() {
 
 QWidget* frmPrincipal::CrearPanelApuestas() {
     picApuestas_ = Nombrar(new QGroupBox(QStringLiteral("Apuestas")), QStringLiteral("picApuestas"));
-    auto* v = new QVBoxLayout(picApuestas_);
-    auto* f = new QFormLayout;
-    f->setLabelAlignment(Qt::AlignRight);
+    auto* g = new QGridLayout(picApuestas_);
+    g->setHorizontalSpacing(14);
+    g->setVerticalSpacing(2);
     txtApuestasIniciales_ = Contador("txtApuestasIniciales");
     txtApuestasCondicionadas_ = Contador("txtApuestasCondicionadas");
     txtApuestasReducidas_ = Contador("txtApuestasReducidas");
-    f->addRow(QStringLiteral("Apuestas Iniciales :"), txtApuestasIniciales_);
-    f->addRow(QStringLiteral("Apuestas Condicionadas :"), txtApuestasCondicionadas_);
-    f->addRow(QStringLiteral("Apuestas Reducidas :"), txtApuestasReducidas_);
-    v->addLayout(f);
+    const std::array<std::pair<const char*, QLineEdit*>, 3> contadores{
+        {{"Apuestas Iniciales :", txtApuestasIniciales_},
+         {"Apuestas Condicionadas :", txtApuestasCondicionadas_},
+         {"Apuestas Reducidas :", txtApuestasReducidas_}}};
+    for (int i = 0; i < 3; ++i) {
+        auto* etiqueta = new QLabel(QString::fromUtf8(contadores[i].first));
+        etiqueta->setBuddy(contadores[i].second);
+        g->addWidget(etiqueta, 0, i);
+        g->addWidget(contadores[i].second, 1, i);
+        g->setColumnStretch(i, 1);
+    }
 
     auto* botones = new QHBoxLayout;
     cmdGuardarReduccion_ = BotonImagen(QStringLiteral("cmdGuardarReduccion"), QStringLiteral("guardar_ascii"),
@@ -391,8 +400,7 @@ QWidget* frmPrincipal::CrearPanelApuestas() {
         pendientes_.insert(b);
         botones->addWidget(b);
     }
-    botones->addStretch();
-    v->addLayout(botones);
+    g->addLayout(botones, 1, 3);
     return picApuestas_;
 }
 
