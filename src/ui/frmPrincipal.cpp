@@ -177,6 +177,7 @@ void frmPrincipal::Cargar() {
         cboNumeros_->addItem(QString::number(i));
     cboNumeros_->setCurrentIndex(5);
     praxi::InicializarFiltros(estado_.cfg.filtros);
+    configImpresion_ = ficheros::LeerConfigImpresion(Shell::CarpetaPrograma());
     for (QObject* o : pendientes_)
         Habilitar(o, false);
     MostrarOpciones();

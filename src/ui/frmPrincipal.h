@@ -12,6 +12,7 @@
 
 #include "core/aleatorio.h"
 #include "core/calculo.h"
+#include "files/config_impresion.h"
 #include "ui/frmVentanaProceso.h"
 
 class QAction;
@@ -39,6 +40,8 @@ public:
     ~frmPrincipal() override;
 
     praxi::Estado& EstadoPrograma() { return estado_; }
+    // The slip-printing settings read from config_imp.txt at start (the printing window edits them).
+    ficheros::ConfigImpresion& AjustesImpresion() { return configImpresion_; }
 
     // Selection (each editing action also marks the combination as not saved).
     int ContarNumeros() const;
@@ -120,6 +123,7 @@ private:
     void UnirHilo();
 
     praxi::Estado& estado_;
+    ficheros::ConfigImpresion configImpresion_;
     bool combinacionGuardada_ = true;
     bool calculoEnCurso_ = false;
     bool guardaOrigen_ = false; // the origin switch reacts only while this is on

@@ -36,6 +36,18 @@ private slots:
         QVERIFY(v.Control<QAction>("menuCalcularCombinacion")->isEnabled());
     }
 
+    void ajustesDeImpresionAlCargar() {
+        QFile f(QDir(praxi::ui::Shell::CarpetaPrograma()).filePath("config_imp.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("1200\r\n 900 \r\n1\r\n");
+        f.close();
+        Ventana v;
+        QCOMPARE(v.w->AjustesImpresion().AlturaReverso, 1200);
+        QCOMPARE(v.w->AjustesImpresion().AnchuraReverso, 900);
+        QCOMPARE(v.w->AjustesImpresion().OrientacionReverso, 1);
+        f.remove();
+    }
+
     void marcarConClics() {
         Ventana v;
         v.MarcarNumeros({1, 6, 31});
