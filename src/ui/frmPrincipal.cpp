@@ -41,9 +41,14 @@ frmPrincipal::frmPrincipal(praxi::Estado& estado, QWidget* padre) : QMainWindow(
     CrearMenus();
     CrearBarra();
 
+    // The panels keep their natural size and stay centred when the window grows.
     auto* central = new QWidget;
     central->setObjectName(QStringLiteral("fondo"));
-    auto* principal = new QVBoxLayout(central);
+    auto* marco = new QWidget;
+    auto* envoltura = new QVBoxLayout(central);
+    envoltura->setContentsMargins(0, 0, 0, 0);
+    envoltura->addWidget(marco, 0, Qt::AlignCenter);
+    auto* principal = new QVBoxLayout(marco);
     principal->setContentsMargins(10, 8, 10, 10);
     principal->setSpacing(8);
 
