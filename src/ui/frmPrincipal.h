@@ -9,6 +9,7 @@
 #include <atomic>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "core/aleatorio.h"
 #include "core/calculo.h"
@@ -113,6 +114,7 @@ private:
     void ResaltarFiltro(int filtro);
 
     // Calculation (frmPrincipal_calculo.cpp).
+    std::vector<QObject*> ControlesDelCalculo() const;
     void BloquearControles();
     void DesbloquearControles();
     void Habilitar(QObject* control, bool habilitado);

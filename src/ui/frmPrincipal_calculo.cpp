@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <exception>
+#include <vector>
 
 #include "core/filtros.h"
 #include "files/formato.h"
@@ -45,33 +46,38 @@ void frmPrincipal::Habilitar(QObject* control, bool habilitado) {
     }
 }
 
+// What "Calcular" switches off while it generates and filters (the grids and the filter
+// switches are handled apart).
+std::vector<QObject*> frmPrincipal::ControlesDelCalculo() const {
+    std::vector<QObject*> c{menuArchivo_,
+                            menuDesarrollos_,
+                            menuUtilidades_,
+                            menuAyuda_,
+                            imgINICombinacion_,
+                            imgININumeros_,
+                            imgALLNumeros_,
+                            cmdGeneradorApuestas_,
+                            cmdVerInformeEliminadas_,
+                            cmdVerResumenFiltros_,
+                            imgDesactivarFiltros_,
+                            picOpcionesReduccion_,
+                            picApuestas_,
+                            picOptionButton_,
+                            cmdAbrirBASE_,
+                            cmdGuardarBASE_,
+                            txtFicheroBASE_,
+                            cmdDesdeFichero_,
+                            txtFicheroASCII_,
+                            lblCalcular_};
+    c.insert(c.end(), iconos_.begin(), iconos_.end());
+    return c;
+}
+
 void frmPrincipal::BloquearControles() {
-    const std::initializer_list<QObject*> controles{menuArchivo_,
-                                                    menuDesarrollos_,
-                                                    menuUtilidades_,
-                                                    menuAyuda_,
-                                                    imgINICombinacion_,
-                                                    imgININumeros_,
-                                                    imgALLNumeros_,
-                                                    cmdAlazar_,
-                                                    cmdGeneradorApuestas_,
-                                                    cboNumeros_,
-                                                    cmdVerInformeEliminadas_,
-                                                    cmdVerResumenFiltros_,
-                                                    imgDesactivarFiltros_,
-                                                    picOpcionesReduccion_,
-                                                    picApuestas_,
-                                                    picOptionButton_,
-                                                    cmdAbrirBASE_,
-                                                    cmdGuardarBASE_,
-                                                    txtFicheroBASE_,
-                                                    cmdDesdeFichero_,
-                                                    txtFicheroASCII_,
-                                                    lblCalcular_};
-    for (QObject* o : controles)
+    for (QObject* o : ControlesDelCalculo())
         Habilitar(o, false);
-    for (QAction* a : iconos_)
-        Habilitar(a, false);
+    Habilitar(cmdAlazar_, false);
+    Habilitar(cboNumeros_, false);
     for (int v = 1; v <= praxi::kMaxNumero; ++v)
         rejillaNumeros_->HabilitarValor(v, false);
     for (int v = 1; v <= praxi::kMaxCaballo; ++v)
@@ -88,35 +94,14 @@ void frmPrincipal::BloquearControles() {
 }
 
 void frmPrincipal::DesbloquearControles() {
-    const std::initializer_list<QObject*> controles{menuArchivo_,
-                                                    menuDesarrollos_,
-                                                    menuUtilidades_,
-                                                    menuAyuda_,
-                                                    imgINICombinacion_,
-                                                    imgININumeros_,
-                                                    imgALLNumeros_,
-                                                    cmdGeneradorApuestas_,
-                                                    cmdVerInformeEliminadas_,
-                                                    cmdVerResumenFiltros_,
-                                                    imgDesactivarFiltros_,
-                                                    picOpcionesReduccion_,
-                                                    picApuestas_,
-                                                    picOptionButton_,
-                                                    cmdAbrirBASE_,
-                                                    cmdGuardarBASE_,
-                                                    txtFicheroBASE_,
-                                                    cmdDesdeFichero_,
-                                                    txtFicheroASCII_,
-                                                    lblCalcular_};
-    for (QObject* o : controles)
+    for (QObject* o : ControlesDelCalculo())
         Habilitar(o, true);
-    for (QAction* a : iconos_)
-        Habilitar(a, true);
     for (int i = 0; i < praxi::kNumFiltros; ++i) {
         chkFiltros_[i]->setEnabled(true);
         lblFiltro_[i]->setEnabled(true);
     }
-    // An imported selection stays out of reach.
+    // The grids, row and column buttons and "Azar" as the origin allows: an imported
+    // selection stays out of reach.
     AplicarModoOrigen();
 }
 
