@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "ayuda_frmPrincipal.h"
 #include "ui/frmVentanaProceso.h"
@@ -193,6 +195,35 @@ private slots:
         QVERIFY(!v.estado->TablaReducidas.empty());
         QCOMPARE(v.Texto("txtApuestasReducidas"), QString::number(v.estado->TablaReducidas.size()));
         QVERIFY(v.Control("lblNumero_0")->isEnabled());
+    }
+
+    // DETENER while the counters are still being built: nothing recorded, the reduced counter
+    // reads 0 and no bets are left over from an earlier calculation.
+    void detenerEnElRecuento() {
+        Ventana v;
+        v.MarcarNumeros({1, 2, 3, 4, 5, 6, 7});
+        v.ClicCaballo(9);
+        v.Clic("lblCalcular");
+        v.EsperarCalculo();
+        QCOMPARE(v.estado->TablaReducidas.size(), size_t{7});
+
+        v.w->FijarMotorReduccion(
+            [](const praxi::EntradaReduccion&, praxi::ObservadorReduccion& obs, std::atomic<bool>& detener) {
+                obs.Estado("Analizando ...");
+                while (!detener)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return praxi::ResultadoReduccion{};
+            });
+        v.Pulsar("optTipo_0");
+        v.Clic("lblCalcular");
+        QTRY_VERIFY(VentanaProceso(v) != nullptr);
+        VentanaProceso(v)->findChild<QAbstractButton*>("cmdDETENER")->click();
+        v.EsperarCalculo();
+        QVERIFY(Mensajes::Mostrados().isEmpty());
+        QVERIFY(v.estado->TablaReducidas.empty());
+        QCOMPARE(v.Texto("txtApuestasReducidas"), QStringLiteral("0"));
+        QCOMPARE(v.Control("txtApuestasReducidas")->toolTip(), QStringLiteral("0,00 Euros"));
+        QCOMPARE(v.Texto("txtApuestasCondicionadas"), QStringLiteral("7"));
     }
 
     // A failure of the reduction ends the calculation with its message and the window restored.
