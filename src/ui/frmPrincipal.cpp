@@ -156,6 +156,15 @@ void frmPrincipal::Conectar() {
     connect(cmdGuardarBASE_, &QToolButton::clicked, this, &frmPrincipal::GuardarBase);
     connect(menuGuardarBaseXML_, &QAction::triggered, this, &frmPrincipal::GuardarBase);
 
+    connect(cmdDesdeFichero_, &QPushButton::clicked, this, &frmPrincipal::ImportarDesdeFichero);
+    connect(menuGuardarASCII_, &QAction::triggered, this, &frmPrincipal::GuardarApuestasASCII);
+    connect(cmdGuardarReduccion_, &QToolButton::clicked, this, &frmPrincipal::GuardarApuestasASCII);
+    connect(menuVerResumenFiltros_, &QAction::triggered, this, &frmPrincipal::MostrarResumen);
+    connect(cmdVerResumenFiltros_, &QPushButton::clicked, this, &frmPrincipal::MostrarResumen);
+    connect(menuVerInformeApuestasEliminadas_, &QAction::triggered, this, &frmPrincipal::MostrarInformeEliminadas);
+    connect(cmdVerInformeEliminadas_, &QPushButton::clicked, this, &frmPrincipal::MostrarInformeEliminadas);
+    connect(cmdVerenBlocdeNotas_, &QToolButton::clicked, this, &frmPrincipal::VerApuestas);
+
     connect(iconos_[0], &QAction::triggered, this, &frmPrincipal::CalcularCombinacion);
     connect(lblCalcular_, &QPushButton::clicked, this, &frmPrincipal::CalcularCombinacion);
     connect(menuCalcularCombinacion_, &QAction::triggered, this, &frmPrincipal::CalcularCombinacion);

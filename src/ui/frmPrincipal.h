@@ -7,6 +7,8 @@
 #include <QSet>
 #include <array>
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -14,6 +16,9 @@
 #include "core/aleatorio.h"
 #include "core/calculo.h"
 #include "files/config_impresion.h"
+#include "files/exportar_ascii.h"
+#include "files/importar_ascii.h"
+#include "files/informes.h"
 #include "ui/frmVentanaProceso.h"
 
 class QAction;
@@ -63,6 +68,14 @@ public:
     void GuardarBase();
     bool CombinacionGuardada() const { return combinacionGuardada_; }
     void EstablecerCombinacionGuardada(bool guardada) { combinacionGuardada_ = guardada; }
+
+    // Bet files and reports (frmPrincipal_ficheros.cpp).
+    void ImportarDesdeFichero(); // "Ascii": the imported system becomes the starting bets
+    void GuardarApuestasASCII(); // export of the reduced bets
+    void MostrarResumen();
+    void MostrarInformeEliminadas();
+    void VerApuestas();
+    ficheros::OpcionesASCII& OpcionesGuardado() { return opcionesASCII_; }
 
     // Help manual and web site.
     void AbrirManual();
@@ -124,6 +137,19 @@ private:
     void FalloCalculo(const QString& mensaje);
     void UnirHilo();
 
+    // Bet files and reports (frmPrincipal_ficheros.cpp).
+    void EnSegundoPlano(std::function<void()> trabajo, std::function<void()> alTerminar);
+    void EmpezarTareaLarga();
+    void TerminarTareaLarga();
+    void ImportacionLeida(const QString& ruta, std::shared_ptr<ficheros::ResultadoImportacion> r);
+    void ImportacionTerminada();
+    void AdoptarSistema(std::shared_ptr<ficheros::ResultadoImportacion> r,
+                        std::shared_ptr<praxi::SistemaImportado> sistema);
+    void DescartarImportacion();
+    ficheros::DatosInforme DatosParaInforme() const;
+    bool HayApuestasReducidas();
+    void AbrirInforme(const QString& nombre, const QByteArray& texto);
+
     praxi::Estado& estado_;
     ficheros::ConfigImpresion configImpresion_;
     bool combinacionGuardada_ = true;
@@ -134,7 +160,8 @@ private:
     praxi::Generador generador_;
     frmVentanaProceso::MotorReduccion motorReduccion_;
     std::thread hilo_;
-    QSet<QObject*> pendientes_; // controls whose windows come later: always disabled
+    QSet<QObject*> pendientes_;             // controls whose windows come later: always disabled
+    ficheros::OpcionesASCII opcionesASCII_; // kept for the whole run, shared by the save dialogs
 
     // Menus and actions.
     QMenu* menuArchivo_ = nullptr;

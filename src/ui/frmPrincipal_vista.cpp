@@ -114,10 +114,10 @@ void frmPrincipal::CrearAcciones() {
     }
 
     // Their windows come with later versions of the program.
-    for (QObject* o : std::initializer_list<QObject*>{
-             menuGuardarASCII_, menuImprimirCombinacion_, menuAnalisis_, menuGarantiasYPremios_, menuEscrutador_,
-             menuGeneradorApuestas_, menuSistemasPropios_, menuVerResumenFiltros_, menuVerInformeApuestasEliminadas_,
-             menuComprobarVersion_, menuAcercade_, iconos_[1], iconos_[2], iconos_[3], iconos_[4], iconos_[5]})
+    for (QObject* o : std::initializer_list<QObject*>{menuImprimirCombinacion_, menuAnalisis_, menuGarantiasYPremios_,
+                                                      menuEscrutador_, menuGeneradorApuestas_, menuSistemasPropios_,
+                                                      menuComprobarVersion_, menuAcercade_, iconos_[1], iconos_[2],
+                                                      iconos_[3], iconos_[4], iconos_[5]})
         pendientes_.insert(o);
 }
 
@@ -247,7 +247,6 @@ QWidget* frmPrincipal::CrearPanelOrigen() {
     txtFicheroASCII_->setReadOnly(true);
     cmdDesdeFichero_ = Nombrar(new QPushButton(QStringLiteral("Ascii")), QStringLiteral("cmdDesdeFichero"));
     cmdDesdeFichero_->setToolTip(QStringLiteral("Abrir una combinación en ASCII"));
-    pendientes_.insert(cmdDesdeFichero_);
     g->addWidget(optBase_[0], 0, 0, 1, 3);
     g->addWidget(optBase_[1], 1, 0, 1, 3);
     g->addWidget(lblTitFichero_, 2, 0);
@@ -352,14 +351,13 @@ QWidget* frmPrincipal::CrearPanelFiltros() {
     imgDesactivarFiltros_ = BotonImagen(QStringLiteral("imgDesactivarFiltros"), QStringLiteral("desactivar_filtros"),
                                         QStringLiteral("Desactiva todos los filtros sin borrarlos"));
     cmdVerResumenFiltros_ = Nombrar(new QPushButton(QStringLiteral("Resumen")), QStringLiteral("cmdVerResumenFiltros"));
-    cmdVerResumenFiltros_->setToolTip(QStringLiteral("Ver Resumen de Filtros"));
+    cmdVerResumenFiltros_->setToolTip(
+        QStringLiteral("Muestra en el Bloc de Notas un resumen de la combinación BASE y sus filtros activos"));
     cmdVerResumenFiltros_->setIcon(IconoPraxi(QStringLiteral("ver_resumen")));
     cmdVerInformeEliminadas_ =
         Nombrar(new QPushButton(QStringLiteral("Eliminadas")), QStringLiteral("cmdVerInformeEliminadas"));
-    cmdVerInformeEliminadas_->setToolTip(QStringLiteral("Ver Informe de Apuestas Eliminadas"));
+    cmdVerInformeEliminadas_->setToolTip(QStringLiteral("Ver informe de apuestas eliminadas en el Bloc de Notas"));
     cmdVerInformeEliminadas_->setIcon(IconoPraxi(QStringLiteral("ver_informe")));
-    pendientes_.insert(cmdVerResumenFiltros_);
-    pendientes_.insert(cmdVerInformeEliminadas_);
     botones->addWidget(imgDesactivarFiltros_);
     botones->addStretch();
     botones->addWidget(cmdVerResumenFiltros_);
@@ -396,10 +394,9 @@ QWidget* frmPrincipal::CrearPanelApuestas() {
                     QStringLiteral("Imprimir informe de apuestas detallado"));
     cmdVerenBlocdeNotas_ = BotonImagen(QStringLiteral("cmdVerenBlocdeNotas"), QStringLiteral("bloc_notas"),
                                        QStringLiteral("Ver las apuestas en el Bloc de Notas"));
-    for (QToolButton* b : {cmdGuardarReduccion_, cmdImprimirInformeApuestas_, cmdVerenBlocdeNotas_}) {
-        pendientes_.insert(b);
+    pendientes_.insert(cmdImprimirInformeApuestas_);
+    for (QToolButton* b : {cmdGuardarReduccion_, cmdImprimirInformeApuestas_, cmdVerenBlocdeNotas_})
         botones->addWidget(b);
-    }
     g->addLayout(botones, 1, 3);
     return picApuestas_;
 }

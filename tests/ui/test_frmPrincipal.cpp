@@ -32,7 +32,8 @@ private slots:
         // Windows of later versions: present but not available.
         for (const char* nombre : {"menuEscrutador", "menuGarantiasYPremios", "menuAcercade", "imgImprimir"})
             QVERIFY2(!v.Control<QAction>(QString::fromLatin1(nombre))->isEnabled(), nombre);
-        QVERIFY(!v.Control("cmdVerInformeEliminadas")->isEnabled());
+        QVERIFY(!v.Control("cmdImprimirInformeApuestas")->isEnabled());
+        QVERIFY(v.Control("cmdVerInformeEliminadas")->isEnabled());
         QVERIFY(v.Control<QAction>("menuCalcularCombinacion")->isEnabled());
     }
 

@@ -1,0 +1,247 @@
+// Bet files and reports of the main window: the "Desde fichero" import, the export of the
+// reduced bets, the two text reports and the view of the bets in the text editor.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/importacion.h"
+#include "files/formato.h"
+#include "ui/frmOpcionesGuardar.h"
+#include "ui/frmPrincipal.h"
+#include "ui/servicios/dialogos.h"
+#include "ui/servicios/mensajes.h"
+#include "ui/servicios/shell.h"
+#include "ui/widgets/panel_espera.h"
+
+namespace praxi::ui {
+
+namespace {
+
+const QString kFiltroApuestas = QStringLiteral(
+    "Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|");
+const QString kNoHayApuestas = QStringLiteral("ERROR: No hay apuestas generadas");
+const QString kErrorImportar = QStringLiteral("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO");
+// Exports this long show the waiting panel.
+constexpr size_t kExportacionLarga = 50000;
+
+Mensajes::Icono IconoDe(ficheros::MensajeImportacion::Icono i) {
+    return i == ficheros::MensajeImportacion::Icono::Critico ? Mensajes::Icono::Error : Mensajes::Icono::Aviso;
+}
+
+// A chosen name without extension gets ".txt", as a player expects of a bet file.
+QString ConExtension(const QString& ruta) {
+    return QFileInfo(ruta).suffix().isEmpty() ? ruta + QStringLiteral(".txt") : ruta;
+}
+
+} // namespace
+
+// Runs `trabajo` off the window's thread and `alTerminar` back on it.
+void frmPrincipal::EnSegundoPlano(std::function<void()> trabajo, std::function<void()> alTerminar) {
+    UnirHilo();
+    hilo_ = std::thread([this, trabajo = std::move(trabajo), alTerminar = std::move(alTerminar)]() mutable {
+        trabajo();
+        QMetaObject::invokeMethod(
+            this,
+            [this, alTerminar = std::move(alTerminar)] {
+                UnirHilo();
+                alTerminar();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void frmPrincipal::EmpezarTareaLarga() {
+    calculoEnCurso_ = true; // closing is refused meanwhile
+    BloquearControles();
+}
+
+void frmPrincipal::TerminarTareaLarga() {
+    picVentanaEspera_->Ocultar();
+    DesbloquearControles();
+    calculoEnCurso_ = false;
+}
+
+void frmPrincipal::ImportarDesdeFichero() {
+    if (calculoEnCurso_)
+        return;
+    ParametrosDialogo& p = Dialogos::Parametros();
+    p.propietario = this;
+    p.filtro = kFiltroApuestas;
+    p.indiceFiltro = 1;
+    p.titulo = QStringLiteral("Abrir Fichero");
+    p.nombreFichero.clear();
+    const QString ruta = Dialogos::DialogoAbrirFichero();
+    if (ruta.isEmpty())
+        return;
+
+    EmpezarTareaLarga();
+    LimpiarEliminadas();
+    DesmarcarNumeros();
+    DesmarcarCaballos();
+    txtFicheroASCII_->setText(QFileInfo(ruta).fileName());
+    txtFicheroASCII_->setToolTip(QDir::toNativeSeparators(ruta));
+    estado_.cfg.ficheroASCII = QDir::toNativeSeparators(ruta).toStdString();
+
+    auto resultado = std::make_shared<ficheros::ResultadoImportacion>();
+    EnSegundoPlano(
+        [this, ruta, resultado] {
+            *resultado = ficheros::ImportarFicheroASCII(ruta, [this](int32_t leidas) {
+                QMetaObject::invokeMethod(
+                    this, [this, leidas] { txtApuestasIniciales_->setText(ficheros::FormatoMiles(leidas)); },
+                    Qt::QueuedConnection);
+            });
+        },
+        [this, ruta, resultado] { ImportacionLeida(ruta, resultado); });
+}
+
+void frmPrincipal::ImportacionLeida(const QString& ruta, std::shared_ptr<ficheros::ResultadoImportacion> r) {
+    Q_UNUSED(ruta);
+    for (const auto& m : r->mensajes)
+        Mensajes::Mostrar(this, m.texto, IconoDe(m.icono));
+    MostrarContador(txtApuestasIniciales_, r->n);
+    if (r->n == 0) {
+        std::vector<Combinacion>().swap(estado_.ApuestasImportadas);
+        ImportacionTerminada();
+        return;
+    }
+    for (int x = 1; x <= kMaxNumero; ++x)
+        estado_.cfg.seleccion.NumeroMarcado[x] = r->AparicionesNumero[x] > 0;
+    MostrarSeleccion();
+
+    const int caballos = ContarCaballosDiferentes(r->AparicionesCaballo);
+    if (caballos > 1) {
+        if (!Mensajes::Preguntar(this, QString::fromStdString(PreguntaVariosCaballos(caballos)))) {
+            DescartarImportacion();
+            return;
+        }
+        UnificarCaballos(r->AparicionesCaballo);
+    }
+    for (int x = 1; x <= kMaxCaballo; ++x)
+        estado_.cfg.seleccion.CaballoMarcado[x] = r->AparicionesCaballo[x] > 0;
+    MostrarSeleccion();
+
+    picVentanaEspera_->Mostrar(QStringLiteral("Analizando ..."), false);
+    auto sistema = std::make_shared<SistemaImportado>();
+    EnSegundoPlano([r, sistema] { *sistema = ConstruirSistemaImportado(r->apuestas); },
+                   [this, r, sistema] { AdoptarSistema(r, sistema); });
+}
+
+void frmPrincipal::AdoptarSistema(std::shared_ptr<ficheros::ResultadoImportacion> r,
+                                  std::shared_ptr<SistemaImportado> sistema) {
+    MostrarContador(txtApuestasIniciales_, static_cast<int64_t>(sistema->apuestas.size()));
+    if (sistema->repetidas > 0)
+        Mensajes::Mostrar(this, QString::fromStdString(AvisoApuestasRepetidas(sistema->repetidas)),
+                          Mensajes::Icono::Aviso);
+    AdoptarSistemaImportado(estado_, r->AparicionesNumero, r->AparicionesCaballo, std::move(sistema->apuestas),
+                            estado_.cfg.ficheroASCII);
+    MostrarSeleccion();
+    lblTipoCombinacion_->setText(QString::number(ContarNumeros()) + QStringLiteral(" Números"));
+    lblNumeroCaballos_->setText(QString::number(ContarCaballos()) + QStringLiteral(" Caballos"));
+    ImportacionTerminada();
+}
+
+// The several-horses question answered No: nothing of the file is kept but its name.
+void frmPrincipal::DescartarImportacion() {
+    DescartarSistemaImportado(estado_);
+    MostrarSeleccion();
+    lblTipoCombinacion_->setText(QStringLiteral("0 Números"));
+    lblNumeroCaballos_->setText(QStringLiteral("0 Caballos"));
+    MostrarContador(txtApuestasCondicionadas_, 0);
+    TerminarTareaLarga();
+}
+
+void frmPrincipal::ImportacionTerminada() {
+    MostrarContador(txtApuestasCondicionadas_, ficheros::LeerContador(txtApuestasIniciales_->text()));
+    combinacionGuardada_ = false;
+    TerminarTareaLarga();
+}
+
+bool frmPrincipal::HayApuestasReducidas() {
+    if (ficheros::LeerContador(txtApuestasReducidas_->text()) != 0 && !estado_.TablaReducidas.empty())
+        return true;
+    Mensajes::Mostrar(this, kNoHayApuestas, Mensajes::Icono::Error);
+    return false;
+}
+
+void frmPrincipal::GuardarApuestasASCII() {
+    if (calculoEnCurso_ || !HayApuestasReducidas())
+        return;
+    frmOpcionesGuardar opciones(opcionesASCII_, this);
+    opciones.exec();
+
+    ParametrosDialogo& p = Dialogos::Parametros();
+    p.propietario = this;
+    p.filtro = kFiltroApuestas;
+    p.indiceFiltro = 1;
+    p.titulo = QStringLiteral("Guardar las apuestas en Modo ASCII");
+    p.nombreFichero = QStringLiteral("Apuestas.txt");
+    const QString elegida = Dialogos::DialogoGuardarFichero();
+    if (elegida.isEmpty())
+        return;
+    const QString ruta = ConExtension(elegida);
+
+    const bool larga = estado_.TablaReducidas.size() >= kExportacionLarga;
+    EmpezarTareaLarga();
+    if (larga)
+        picVentanaEspera_->Mostrar(QStringLiteral("Guardando por favor espere ..."), false);
+    auto error = std::make_shared<QString>();
+    const int caballo = estado_.cfg.seleccion.CaballoJugado();
+    const ficheros::OpcionesASCII o = opcionesASCII_;
+    EnSegundoPlano(
+        [this, ruta, error, caballo, o] {
+            *error = ficheros::ExportarApuestas(ruta, estado_.TablaReducidas, caballo, o.FormatoNumeroASCII,
+                                                o.SeparadorCaballoASCII);
+        },
+        [this, error] {
+            TerminarTareaLarga();
+            if (!error->isEmpty())
+                Mensajes::Mostrar(this, *error, Mensajes::Icono::Error);
+        });
+}
+
+ficheros::DatosInforme frmPrincipal::DatosParaInforme() const {
+    ficheros::DatosInforme d(estado_.cfg);
+    d.nombreBase = txtFicheroBASE_->text();
+    d.desdeFichero = estado_.cfg.desdeFichero;
+    d.rutaFicheroASCII = txtFicheroASCII_->toolTip();
+    d.condicionadas = ficheros::LeerContador(txtApuestasCondicionadas_->text());
+    d.reducidas = ficheros::LeerContador(txtApuestasReducidas_->text());
+    d.nApuestasImportadas = static_cast<int32_t>(estado_.ApuestasImportadas.size());
+    d.nApuestas = estado_.nApuestas;
+    d.EliminadasFiltro = estado_.EliminadasFiltro;
+    return d;
+}
+
+void frmPrincipal::AbrirInforme(const QString& nombre, const QByteArray& texto) {
+    const QString carpeta = Shell::CarpetaPrograma();
+    const QString error = ficheros::EscribirInforme(carpeta, nombre, texto);
+    if (!error.isEmpty()) {
+        Mensajes::Mostrar(this, error, Mensajes::Icono::Error);
+        return;
+    }
+    if (!Shell::AbrirFichero(QDir(carpeta).filePath(nombre)))
+        Mensajes::Mostrar(this,
+                          ficheros::MensajeErrorInforme(QStringLiteral("no se ha podido abrir el editor de textos")),
+                          Mensajes::Icono::Error);
+}
+
+void frmPrincipal::MostrarResumen() {
+    AbrirInforme(QString::fromUtf8(ficheros::kFicheroResumen), ficheros::TextoResumen(DatosParaInforme()).toUtf8());
+}
+
+void frmPrincipal::MostrarInformeEliminadas() {
+    AbrirInforme(QString::fromUtf8(ficheros::kFicheroEliminadas),
+                 ficheros::TextoInformeEliminadas(DatosParaInforme()).toUtf8());
+}
+
+void frmPrincipal::VerApuestas() {
+    if (!HayApuestasReducidas())
+        return;
+    AbrirInforme(QString::fromUtf8(ficheros::kFicheroApuestas),
+                 ficheros::TextoApuestas(txtFicheroBASE_->text(), estado_.TablaReducidas,
+                                         estado_.cfg.seleccion.CaballoJugado()));
+}
+
+} // namespace praxi::ui

@@ -1,0 +1,161 @@
+// Bet files and reports of the main window: the "Desde fichero" import with its questions and
+// notices, the export with its options dialog, and the text reports.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "ayuda_frmPrincipal.h"
+#include "files/importar_ascii.h"
+#include "ui/frmOpcionesGuardar.h"
+
+using praxi::ui::Dialogos;
+using praxi::ui::Mensajes;
+using praxi::ui::Shell;
+using prueba::Ventana;
+
+namespace {
+
+void Escribir(const QString& ruta, const QByteArray& texto) {
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(texto);
+}
+
+QByteArray Leer(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Answers the next options dialog with the given positions.
+void ElegirOpciones(int formato, int separador) {
+    QTimer::singleShot(0, [formato, separador] {
+        auto* d = qobject_cast<praxi::ui::frmOpcionesGuardar*>(QApplication::activeModalWidget());
+        QVERIFY(d != nullptr);
+        d->cboFormatoNumero()->setCurrentIndex(formato);
+        d->cboSeparacionEstrellas()->setCurrentIndex(separador);
+        d->cmdContinuar()->click();
+    });
+}
+
+void Importar(Ventana& v, const QString& ruta) {
+    v.Pulsar("optBase_1");
+    Dialogos::SiguienteFichero(ruta);
+    v.Pulsar("cmdDesdeFichero");
+    v.EsperarCalculo();
+}
+
+} // namespace
+
+class TestFrmPrincipalFicheros : public QObject {
+    Q_OBJECT
+private slots:
+    void importarConRepetidasYDosCaballos() {
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath("sistema d'ñandú.txt");
+        Escribir(ruta, "010203040508*03\r\n010203040506*05\r\n010203040508*05\r\n");
+        Ventana v;
+        Mensajes::ResponderSiguiente(true); // several horses: all become horse 1
+        Importar(v, ruta);
+        QCOMPARE(Dialogos::TitulosMostrados().last(), QStringLiteral("Abrir Fichero"));
+        const QStringList mostrados = Mensajes::Mostrados();
+        QCOMPARE(mostrados.size(), 2);
+        QVERIFY(mostrados[0].contains("tiene 2 números de caballo diferentes"));
+        QVERIFY(mostrados[1].endsWith("TOTAL apuestas repetidas: 1"));
+        QCOMPARE(v.Marcados(), (std::vector<int>{1, 2, 3, 4, 5, 6, 8}));
+        QCOMPARE(v.estado->cfg.seleccion.CaballoJugado(), 1);
+        QCOMPARE(v.Texto("txtFicheroASCII"), QStringLiteral("sistema d'ñandú.txt"));
+        QCOMPARE(v.Texto("txtApuestasIniciales"), QStringLiteral("2"));
+        QCOMPARE(v.Texto("txtApuestasCondicionadas"), QStringLiteral("2"));
+        QVERIFY(!v.Control("lblNumero_0")->isEnabled()); // an imported selection is not edited
+
+        // The calculation starts from the two distinct bets, in ascending order.
+        Mensajes::LimpiarMostrados();
+        v.w->CalcularCombinacion();
+        v.EsperarCalculo();
+        QVERIFY(Mensajes::Mostrados().isEmpty());
+        QCOMPARE(v.Texto("txtApuestasReducidas"), QStringLiteral("2"));
+        QVERIFY(!v.estado->TodasPresentes);
+        QCOMPARE(v.estado->TablaReducidas.front(), (praxi::Combinacion{1, 2, 3, 4, 5, 6}));
+    }
+
+    void importarRechazadoOFallido() {
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath("dos.txt");
+        Escribir(ruta, "010203040506*03\r\n010203040507*05\r\n");
+        Ventana v;
+        Mensajes::ResponderSiguiente(false);
+        Importar(v, ruta);
+        QVERIFY(v.Marcados().empty());
+        QCOMPARE(v.w->ContarCaballos(), 0);
+        QCOMPARE(v.Texto("txtApuestasCondicionadas"), QStringLiteral("0"));
+        QCOMPARE(v.Texto("txtFicheroASCII"), QStringLiteral("dos.txt"));
+
+        Escribir(ruta, "010203040506*03\r\n010203040507*03\r\n010203040532*03\r\n");
+        Mensajes::LimpiarMostrados();
+        Dialogos::SiguienteFichero(ruta);
+        v.Pulsar("cmdDesdeFichero");
+        v.EsperarCalculo();
+        QCOMPARE(
+            Mensajes::Mostrados(),
+            QStringList{"ERROR AL IMPORTAR EL FICHERO: Apuestas con números fuera del intervalo 1-31 (Apuesta 3)"});
+        QVERIFY(v.Marcados().empty());
+        QCOMPARE(v.Texto("txtApuestasIniciales"), QStringLiteral("0"));
+        QVERIFY(v.Control("cmdDesdeFichero")->isEnabled());
+    }
+
+    void exportarConOpcionesYReimportar() {
+        QTemporaryDir dir;
+        Ventana v;
+        v.Control<QAction>("menuGuardarASCII")->trigger();
+        QCOMPARE(Mensajes::Mostrados(), QStringList{"ERROR: No hay apuestas generadas"});
+
+        v.MarcarNumeros({3, 7, 11, 15, 19, 23, 27});
+        v.ClicCaballo(9);
+        v.w->CalcularCombinacion();
+        v.EsperarCalculo();
+        ElegirOpciones(2, 1);
+        Dialogos::SiguienteFichero(dir.filePath("mis apuestas"));
+        v.Pulsar("cmdGuardarReduccion");
+        v.EsperarCalculo();
+        QCOMPARE(v.w->OpcionesGuardado().FormatoNumeroASCII, 2);
+        const QByteArray texto = Leer(dir.filePath("mis apuestas.txt"));
+        QVERIFY(texto.startsWith("03,07,11,15,19,23+09\r\n"));
+        QCOMPARE(texto.count('\n'), 7);
+        const auto vuelta = praxi::ficheros::ImportarFicheroASCII(dir.filePath("mis apuestas.txt"));
+        QCOMPARE(vuelta.n, 7);
+        QCOMPARE(vuelta.AparicionesCaballo[9], 7);
+    }
+
+    void informesYApuestasEnElEditor() {
+        Ventana v;
+        v.Control<QAction>("menuVerResumenFiltros")->trigger();
+        const QString resumen = QDir(Shell::CarpetaPrograma()).filePath("PRAXILANDOR_INFORME.txt");
+        QCOMPARE(Shell::Abiertos(), QStringList{resumen});
+        QVERIFY(Leer(resumen).startsWith("RESUMEN\r\n\r\nPrograma           : PRAXILANDOR "));
+
+        v.MarcarNumeros({1, 2, 3, 4, 5, 6, 7});
+        v.ClicCaballo(2);
+        v.Pulsar("chkFiltros_4"); // PARES E IMPARES on with nothing marked: removes nothing
+        v.w->CalcularCombinacion();
+        v.EsperarCalculo();
+        v.Pulsar("cmdVerInformeEliminadas");
+        const QByteArray eliminadas = Leer(QDir(Shell::CarpetaPrograma()).filePath("PRAXILANDOR_RESUMEN.txt"));
+        QVERIFY(eliminadas.startsWith("TOTAL Apuestas Iniciales: 7\r\n"));
+        QVERIFY(eliminadas.endsWith("Eliminadas por cada Filtro Activo:\r\nPARES E IMPARES: 0\r\n"));
+
+        v.Pulsar("cmdVerenBlocdeNotas");
+        const QString apuestas = QDir(Shell::CarpetaPrograma()).filePath("PRAXILANDOR_APUESTAS.txt");
+        QCOMPARE(Shell::Abiertos().size(), 3);
+        QCOMPARE(Shell::Abiertos().last(), apuestas);
+        QVERIFY(Leer(apuestas).contains("01 02 03 04 05 06"));
+        QVERIFY(Mensajes::Mostrados().isEmpty());
+    }
+};
+
+PRAXI_MAIN_VENTANA(TestFrmPrincipalFicheros)
+#include "test_frmPrincipal_ficheros.moc"
