@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <algorithm>
 
+#include "files/escritura.h"
 #include "files/formato.h"
 
 namespace praxi::ficheros::xmlbase {
@@ -139,12 +139,8 @@ QString GuardarDocumentoXml(const QString& texto, const QString& ruta, QString* 
     const int codigo = ParsearTextoXml(bytes, doc);
     if (codigo != kXmlSinError)
         return fallar(QStringLiteral("Documento XML no válido (%1)").arg(codigo));
-    QSaveFile fichero(ruta);
-    if (!fichero.open(QIODevice::WriteOnly))
-        return fallar(fichero.errorString());
-    if (fichero.write(bytes) != bytes.size() || !fichero.commit())
-        return fallar(fichero.errorString());
-    return ruta;
+    const QString escrito = EscribirFichero(ruta, bytes);
+    return escrito.isEmpty() ? ruta : fallar(escrito);
 }
 
 namespace {

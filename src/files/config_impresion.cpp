@@ -1,8 +1,8 @@
 #include "files/config_impresion.h"
+#include "files/escritura.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 #include <array>
 
@@ -37,16 +37,9 @@ ConfigImpresion LeerConfigImpresion(const QString& carpeta) {
 }
 
 bool GuardarConfigImpresion(const QString& carpeta, const ConfigImpresion& cfg) {
-    QSaveFile fichero(Ruta(carpeta));
-    if (!fichero.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray texto = QByteArray::number(cfg.AlturaReverso) + "\r\n" + QByteArray::number(cfg.AnchuraReverso) +
                              "\r\n" + QByteArray::number(cfg.OrientacionReverso) + "\r\n";
-    if (fichero.write(texto) != texto.size()) {
-        fichero.cancelWriting();
-        return false;
-    }
-    return fichero.commit();
+    return EscribirFichero(Ruta(carpeta), texto).isEmpty();
 }
 
 } // namespace praxi::ficheros

@@ -1,7 +1,7 @@
 #include "files/exportar_ascii.h"
+#include "files/escritura.h"
 
 #include <QByteArray>
-#include <QSaveFile>
 
 namespace praxi::ficheros {
 
@@ -56,17 +56,8 @@ QString ExportarApuestas(const QString& ruta, const std::vector<Combinacion>& ap
     }
     texto.truncate(d - texto.data());
 
-    QSaveFile fichero(ruta);
-    if (!fichero.open(QIODevice::WriteOnly))
-        return MensajeError(fichero.errorString());
-    if (fichero.write(texto) != texto.size()) {
-        const QString error = fichero.errorString();
-        fichero.cancelWriting();
-        return MensajeError(error);
-    }
-    if (!fichero.commit())
-        return MensajeError(fichero.errorString());
-    return {};
+    const QString error = EscribirFichero(ruta, texto);
+    return error.isEmpty() ? QString() : MensajeError(error);
 }
 
 } // namespace praxi::ficheros

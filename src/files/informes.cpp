@@ -1,7 +1,7 @@
 #include "files/informes.h"
+#include "files/escritura.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 
@@ -314,17 +314,8 @@ QString EscribirInforme(const QString& carpeta, const QString& nombre, const QSt
 }
 
 QString EscribirInforme(const QString& carpeta, const QString& nombre, const QByteArray& datos) {
-    QSaveFile fichero(QDir(carpeta).filePath(nombre));
-    if (!fichero.open(QIODevice::WriteOnly))
-        return MensajeErrorInforme(fichero.errorString());
-    if (fichero.write(datos) != datos.size()) {
-        const QString error = fichero.errorString();
-        fichero.cancelWriting();
-        return MensajeErrorInforme(error);
-    }
-    if (!fichero.commit())
-        return MensajeErrorInforme(fichero.errorString());
-    return {};
+    const QString error = EscribirFichero(QDir(carpeta).filePath(nombre), datos);
+    return error.isEmpty() ? QString() : MensajeErrorInforme(error);
 }
 
 } // namespace praxi::ficheros
