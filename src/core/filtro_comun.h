@@ -51,18 +51,33 @@ inline constexpr int IncrementoCubo(int c) {
     return 3 * c * c + 3 * c + 1;
 }
 
-// Lane counters of 0..7 kept as three bit planes (bit 0, 1 and 2 of every lane).
-template <size_t W> struct Planos { std::array<uint64_t, W> b0{}, b1{}, b2{}; };
+// Lane counters of 0..7 kept as three bit planes (bit 0, 1 and 2 of every lane), `palabras`
+// words each.
+struct PlanosVista {
+    uint64_t* b0;
+    uint64_t* b1;
+    uint64_t* b2;
+};
 
-// r := a + e for a one-bit addend per lane (no lane ever passes 7).
-template <size_t W> inline void SumarBit(const Planos<W>& a, const std::array<uint64_t, W>& e, Planos<W>& r) {
-    for (size_t w = 0; w < W; ++w) {
+// r := a + e for a one-bit addend per lane (no lane ever passes 7). r may be a.
+inline void SumarBit(const PlanosVista& a, const uint64_t* e, const PlanosVista& r, size_t palabras) {
+    for (size_t w = 0; w < palabras; ++w) {
         const uint64_t c0 = a.b0[w] & e[w];
         const uint64_t c1 = a.b1[w] & c0;
         r.b0[w] = a.b0[w] ^ e[w];
         r.b1[w] = a.b1[w] ^ c0;
         r.b2[w] = a.b2[w] ^ c1;
     }
+}
+
+// The same planes with a size known at compile time.
+template <size_t W> struct Planos {
+    std::array<uint64_t, W> b0{}, b1{}, b2{};
+    PlanosVista Vista() { return {b0.data(), b1.data(), b2.data()}; }
+};
+
+template <size_t W> inline void SumarBit(Planos<W>& a, const std::array<uint64_t, W>& e, Planos<W>& r) {
+    SumarBit(a.Vista(), e.data(), r.Vista(), W);
 }
 
 // Per-lane truth table over a counter value 0..7, prepared for an eight-way multiplexer:

@@ -79,21 +79,7 @@ GrupoPreparado Preparar(const std::array<ApuestaReferencia, kMaxApuestasGrupo + 
 }
 
 // Hits over the first five slots of all lanes as three planes of P words each.
-struct Nivel {
-    uint64_t* b0;
-    uint64_t* b1;
-    uint64_t* b2;
-};
-
-void SumarBit(const Nivel& a, const uint64_t* e, const Nivel& r, size_t P) {
-    for (size_t w = 0; w < P; ++w) {
-        const uint64_t c0 = a.b0[w] & e[w];
-        const uint64_t c1 = a.b1[w] & c0;
-        r.b0[w] = a.b0[w] ^ e[w];
-        r.b1[w] = a.b1[w] ^ c0;
-        r.b2[w] = a.b2[w] ^ c1;
-    }
-}
+using Nivel = detalle::PlanosVista;
 
 // For the bets sharing a five-slot prefix with hits `h`: the matches of a bet whose sixth
 // number is x are base + extra[x] (lanes whose sixth field is not x keep h, the others h + 1).
