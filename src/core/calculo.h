@@ -20,8 +20,8 @@ namespace praxi {
 struct Configuracion {
     Seleccion seleccion;
     CombinacionGanadora ganadora = kGanadoraInicial;
-    bool desdeFichero = false;  // optBase(1) "Desde fichero"; otherwise "Desde cero ..."
-    std::string ficheroASCII;   // full path of the imported bet file (tooltip of txtFicheroASCII)
+    bool desdeFichero = false; // optBase(1) "Desde fichero"; otherwise "Desde cero ..."
+    std::string ficheroASCII;  // full path of the imported bet file (tooltip of txtFicheroASCII)
     InterruptoresFiltros chkFiltros{};
     ParametrosFiltros filtros;
     OpcionesReduccion reduccion;
@@ -36,7 +36,7 @@ struct Estado {
     // Tables of the last calculation.
     NumerosJugados jugados;
     int32_t nApuestas = 0;
-    std::vector<Combinacion> TablaApuestas;      // positions; released once conditioned are built
+    std::vector<Combinacion> TablaApuestas; // positions; released once conditioned are built
     std::vector<uint8_t> ApuestaEliminada;
     std::vector<Combinacion> TablaCondicionadas; // positions, ascending rows
     std::vector<Combinacion> TablaReducidas;     // numbers: the result of the last recorded calculation
@@ -73,13 +73,13 @@ EntradaReduccion PrepararReduccion(Estado& e);
 struct ResultadoCalculo {
     enum class Fin { Rechazado, SinCondicionadas, Copiado, Reducido, Error };
     Fin fin = Fin::Rechazado;
-    std::string mensaje;          // refusal or error message, as the program shows it
-    std::string aviso;            // warning shown on the way (GRUPOS DE APUESTAS)
+    std::string mensaje; // refusal or error message, as the program shows it
+    std::string aviso;   // warning shown on the way (GRUPOS DE APUESTAS)
     int32_t iniciales = 0;
     int32_t condicionadas = 0;
-    int32_t reducidas = 0;        // what the reduced counter shows
-    int64_t ciclo = 0;            // cycle that found the recorded result
-    double ciclos = 0;            // nCiclos when the reduction ended
+    int32_t reducidas = 0; // what the reduced counter shows
+    int64_t ciclo = 0;     // cycle that found the recorded result
+    double ciclos = 0;     // nCiclos when the reduction ended
 };
 ResultadoCalculo CalcularCombinacion(Estado& e, ObservadorReduccion& obs, std::atomic<bool>& detener,
                                      const AvisoFiltro& aviso = {});

@@ -31,7 +31,9 @@ double NumeroCombinaciones(int n, int k) {
     return ProductoDecreciente(n, k) / ProductoDecreciente(k, k);
 }
 
-double Fact(int x) { return x <= 1 ? 1.0 : static_cast<double>(x) * Fact(x - 1); }
+double Fact(int x) {
+    return x <= 1 ? 1.0 : static_cast<double>(x) * Fact(x - 1);
+}
 
 int32_t COMBINAT(int n, int k) {
     if (n - k < 0)

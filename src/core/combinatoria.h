@@ -18,7 +18,9 @@ int32_t Binomial(int n, int k);
 
 // 1-based lexicographic rank of the ascending combination c[0..k-1] of numbers 1..n.
 int32_t RangoCSN(int k, int n, const uint8_t* c);
-inline int32_t RangoCSN(const Combinacion& c) { return RangoCSN(6, kMaxNumero, c.data()); }
+inline int32_t RangoCSN(const Combinacion& c) {
+    return RangoCSN(6, kMaxNumero, c.data());
+}
 // Inverse of RangoCSN: writes k ascending numbers into c.
 void CombinacionCSN(int32_t rango, int k, int n, uint8_t* c);
 inline Combinacion CombinacionCSN(int32_t rango) {

@@ -8,11 +8,11 @@
 
 namespace praxi {
 
-inline constexpr int kMaxNumero = 31;           // numbers of the game are 1..31
-inline constexpr int kMaxCaballo = 12;          // horses are 1..12
-inline constexpr int kNumerosPorApuesta = 6;    // six different numbers per bet
+inline constexpr int kMaxNumero = 31;             // numbers of the game are 1..31
+inline constexpr int kMaxCaballo = 12;            // horses are 1..12
+inline constexpr int kNumerosPorApuesta = 6;      // six different numbers per bet
 inline constexpr int32_t kTotalApuestas = 736281; // C(31, 6)
-inline constexpr double kPrecioApuesta = 1.00;  // euros per bet
+inline constexpr double kPrecioApuesta = 1.00;    // euros per bet
 inline constexpr const char* kVersionPrograma = PRAXI_VERSION_LABEL;
 inline constexpr const char* kWebPrograma = "https://praxilandor.example.org";
 

@@ -24,12 +24,12 @@ enum Filtro : int {
     kPosiciones = 8,
 };
 
-inline constexpr int kMaxGrupos = 150;               // GRUPOS DE NUMEROS
-inline constexpr int kBloquesGrupos = 50;            // editor blocks of three groups
-inline constexpr int kBloquesRelacionados = 50;      // GRUPOS RELACIONADOS blocks
-inline constexpr int kFilasRelacionados = 300;       // six subgroup rows per block
-inline constexpr int kNumGruposApuestas = 4;         // GRUPOS DE APUESTAS groups
-inline constexpr int kMaxApuestasGrupo = 5000;       // reference bets per group
+inline constexpr int kMaxGrupos = 150;          // GRUPOS DE NUMEROS
+inline constexpr int kBloquesGrupos = 50;       // editor blocks of three groups
+inline constexpr int kBloquesRelacionados = 50; // GRUPOS RELACIONADOS blocks
+inline constexpr int kFilasRelacionados = 300;  // six subgroup rows per block
+inline constexpr int kNumGruposApuestas = 4;    // GRUPOS DE APUESTAS groups
+inline constexpr int kMaxApuestasGrupo = 5000;  // reference bets per group
 
 // DISTANCIAS pairs in evaluation order: 1-2, 2-3, 3-4, 4-5, 5-6, 1-6.
 inline constexpr std::array<const char*, 6> kParesDistancia{"12", "23", "34", "45", "56", "16"};
@@ -42,7 +42,7 @@ struct ParametrosFiltros {
     std::array<int16_t, 6> DistanciaMinima{};
     std::array<int16_t, 6> DistanciaMaxima{};
     // TERMINACIONES
-    std::array<Fila7, 10> TerminadosEn{};        // [digit 0..9][count 0..6]
+    std::array<Fila7, 10> TerminadosEn{};           // [digit 0..9][count 0..6]
     std::array<uint8_t, 11> FigurasTerminaciones{}; // [1..10]
     uint8_t SumaTerminacionesMinimo = 2;
     uint8_t SumaTerminacionesMaximo = 53;
@@ -52,12 +52,12 @@ struct ParametrosFiltros {
     // PARES E IMPARES: [even count 0..6]
     Fila7 ParesActivos{};
     // SEGUIDOS
-    Fila7 NumerosSeguidos{};                  // [longest run 0..6]
+    Fila7 NumerosSeguidos{};                   // [longest run 0..6]
     std::array<uint8_t, 12> FigurasSeguidos{}; // [1..11]
     // GRUPOS DE NUMEROS
     int16_t BloqueGrupos = 1;
-    std::array<Fila32, kMaxGrupos + 1> GruposNumeros{};  // [group 1..150][number 1..31]
-    std::array<Fila7, kMaxGrupos + 1> GruposAciertos{};  // [group 1..150][hits 0..6]
+    std::array<Fila32, kMaxGrupos + 1> GruposNumeros{}; // [group 1..150][number 1..31]
+    std::array<Fila7, kMaxGrupos + 1> GruposAciertos{}; // [group 1..150][hits 0..6]
     // GRUPOS RELACIONADOS: row (b - 1) * 6 + k is subgroup / condition k of block b
     int16_t BloqueGruposRelacionados = 1;
     std::array<Fila32, kFilasRelacionados + 1> SubgruposNumeros{};

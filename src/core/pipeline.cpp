@@ -12,15 +12,33 @@ int32_t AplicarFiltros(const InterruptoresFiltros& activos, const ParametrosFilt
         if (aviso)
             aviso(i);
         switch (i) {
-        case kDistancias: eliminadas[i] = FiltrarDistancias(p, c); break;
-        case kGrupos: eliminadas[i] = FiltrarGrupos(p, c); break;
-        case kGruposRelacionados: eliminadas[i] = FiltrarGruposRelacionados(p, c); break;
-        case kGruposApuestas: eliminadas[i] = FiltrarGruposApuestas(p, g, c); break;
-        case kParesImpares: eliminadas[i] = FiltrarParesImpares(p, c); break;
-        case kSeguidos: eliminadas[i] = FiltrarSeguidos(p, c); break;
-        case kSumas: eliminadas[i] = FiltrarSumas(p, c); break;
-        case kTerminaciones: eliminadas[i] = FiltrarTerminaciones(p, c); break;
-        case kPosiciones: eliminadas[i] = FiltrarPosiciones(p, c); break;
+        case kDistancias:
+            eliminadas[i] = FiltrarDistancias(p, c);
+            break;
+        case kGrupos:
+            eliminadas[i] = FiltrarGrupos(p, c);
+            break;
+        case kGruposRelacionados:
+            eliminadas[i] = FiltrarGruposRelacionados(p, c);
+            break;
+        case kGruposApuestas:
+            eliminadas[i] = FiltrarGruposApuestas(p, g, c);
+            break;
+        case kParesImpares:
+            eliminadas[i] = FiltrarParesImpares(p, c);
+            break;
+        case kSeguidos:
+            eliminadas[i] = FiltrarSeguidos(p, c);
+            break;
+        case kSumas:
+            eliminadas[i] = FiltrarSumas(p, c);
+            break;
+        case kTerminaciones:
+            eliminadas[i] = FiltrarTerminaciones(p, c);
+            break;
+        case kPosiciones:
+            eliminadas[i] = FiltrarPosiciones(p, c);
+            break;
         }
         total += eliminadas[i];
     }

@@ -6,7 +6,9 @@ namespace praxi {
 
 const std::array<std::string_view, 5> kTiposReduccion{"6 (n)", "5 (n-1)", "4 (n-2)", "3 (n-3)", "2 (n-4)"};
 
-bool NecesitaReduccion(const OpcionesReduccion& o) { return o.porcentaje != "100" || o.tipo > 0 || o.porNumero; }
+bool NecesitaReduccion(const OpcionesReduccion& o) {
+    return o.porcentaje != "100" || o.tipo > 0 || o.porNumero;
+}
 
 namespace {
 

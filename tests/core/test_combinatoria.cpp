@@ -6,7 +6,10 @@
 using namespace praxi;
 
 TEST(Combinatoria, CountsOfTheGame) {
-    struct Caso { int n, k; double esperado; };
+    struct Caso {
+        int n, k;
+        double esperado;
+    };
     for (const Caso c : {Caso{5, 6, 0}, Caso{0, 6, 0}, Caso{6, 6, 1}, Caso{31, 6, 736281}, Caso{24, 6, 134596}})
         EXPECT_EQ(NumeroCombinaciones(c.n, c.k), c.esperado) << c.n << "," << c.k;
     EXPECT_EQ(COMBINAT(0, 1), 0);
