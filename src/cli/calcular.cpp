@@ -185,6 +185,21 @@ void EscribirJson(std::ostream& out, const ResultadoCalculo& r, const Estado& e)
 
 } // namespace
 
+ResultadoCalculo EjecutarCalculo(const OpcionesCalcular& o, Estado& e, std::ostream& err) {
+    std::atomic<bool> detener{false};
+    ObservadorCli obs(err, detener, o.maxCiclos);
+    FlagInterrupcion().store(&detener);
+    const auto anterior = std::signal(SIGINT, AlInterrumpir);
+    ResultadoCalculo r;
+    {
+        Temporizador reloj(o.maxSegundos, detener);
+        r = CalcularCombinacion(e, obs, detener);
+    }
+    std::signal(SIGINT, anterior);
+    FlagInterrupcion().store(nullptr);
+    return r;
+}
+
 void PrepararEstado(const OpcionesCalcular& o, Estado& e, std::ostream& err) {
     if (!o.importar.empty() && (o.numeros || o.caballos))
         throw ErrorUso("--importar toma los números y el caballo del fichero: no admite --numeros ni --caballos");
@@ -216,18 +231,7 @@ int Calcular(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return kSalidaUso;
     }
 
-    std::atomic<bool> detener{false};
-    ObservadorCli obs(err, detener, o.maxCiclos);
-    FlagInterrupcion().store(&detener);
-    const auto anterior = std::signal(SIGINT, AlInterrumpir);
-    ResultadoCalculo r;
-    {
-        Temporizador reloj(o.maxSegundos, detener);
-        r = CalcularCombinacion(e, obs, detener);
-    }
-    std::signal(SIGINT, anterior);
-    FlagInterrupcion().store(nullptr);
-
+    const ResultadoCalculo r = EjecutarCalculo(o, e, err);
     if (!r.aviso.empty())
         err << r.aviso << "\n";
     if (r.fin == ResultadoCalculo::Fin::Rechazado || r.fin == ResultadoCalculo::Fin::SinCondicionadas ||

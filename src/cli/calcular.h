@@ -20,6 +20,10 @@ inline constexpr int kSalidaUso = 2;
 // options) into `e`. Problems worth a stop throw ErrorUso; reader logs go to `err`.
 void PrepararEstado(const OpcionesCalcular& o, Estado& e, std::ostream& err);
 
+// Runs the calculation with the limits of the options (--max-ciclos, --max-segundos) and
+// Ctrl-C as the stop request; better results are reported on `err`.
+ResultadoCalculo EjecutarCalculo(const OpcionesCalcular& o, Estado& e, std::ostream& err);
+
 int Calcular(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace praxi::cli

@@ -1,5 +1,4 @@
 #include <QFileInfo>
-#include <atomic>
 #include <ostream>
 
 #include "cli/calcular.h"
@@ -66,9 +65,7 @@ int Informe(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     const Seleccion& sel = e.cfg.seleccion;
     d.condicionadas = sel.ContarCaballos() > 0 ? Binomial(sel.ContarNumeros(), kNumerosPorApuesta) : 0;
     if (ComprobarCalculo(e.cfg).Aceptada()) {
-        std::atomic<bool> detener{false};
-        ObservadorReduccion callado;
-        const ResultadoCalculo r = CalcularCombinacion(e, callado, detener);
+        const ResultadoCalculo r = EjecutarCalculo(o, e, err);
         d.condicionadas = r.condicionadas;
         d.reducidas = r.reducidas;
         d.nApuestas = e.nApuestas;

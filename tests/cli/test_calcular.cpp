@@ -159,4 +159,11 @@ TEST(CliOtras, ImportarAndInforme) {
     const Salida elim = EjecutarOrden(Informe, {"eliminadas", "--numeros", "1-7", "--caballos", "4"});
     EXPECT_NE(elim.out.find("TOTAL Apuestas Iniciales: 7\r\n"), std::string::npos) << elim.out;
     EXPECT_EQ(EjecutarOrden(Informe, {"otro"}).codigo, 2);
+
+    // A report after a reduction with cycles stops at the cycle limit like "calcular".
+    const Salida ciclos = EjecutarOrden(Informe, {"eliminadas", "--numeros", "1-12", "--caballos", "3", "--tipo", "2",
+                                                  "--ciclos", "--max-ciclos", "2"});
+    EXPECT_EQ(ciclos.codigo, 0);
+    EXPECT_NE(ciclos.out.find("TOTAL Apuestas Condicionadas: 924\r\n"), std::string::npos) << ciclos.out;
+    EXPECT_EQ(ciclos.out.find("TOTAL Apuestas en Reducción: 0\r\n"), std::string::npos) << ciclos.out;
 }
