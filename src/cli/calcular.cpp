@@ -71,6 +71,8 @@ void CargarGrupo(const GrupoApuestasCli& gr, Estado& e) {
         const ficheros::LecturaGrupo l = ficheros::LeerGrupoXML(ruta, g, p, *e.grupos);
         if (!l.correcta)
             throw ErrorUso(l.mensaje.toStdString());
+        if (Recortado(p.NombreFicheroGrupo[g]).empty())
+            throw ErrorUso("el fichero no contiene ningún grupo de apuestas con nombre: " + gr.fichero);
     } else {
         const ficheros::CargaGrupo c = ficheros::CargarGrupoTexto(ruta, g, p, *e.grupos);
         if (!c.correcta)

@@ -71,9 +71,14 @@ OpcionesCalcular LeerOpcionesCalcular(const std::vector<std::string>& args) {
             o.numeros = LeerLista(valor(), 31, a);
         else if (a == "--caballos")
             o.caballos = LeerLista(valor(), 12, a);
-        else if (a == "--grupo-apuestas")
-            o.grupos.push_back(LeerGrupo(valor()));
-        else if (a == "--guardar-base")
+        else if (a == "--grupo-apuestas") {
+            const GrupoApuestasCli g = LeerGrupo(valor());
+            // A second file for the same group would silently replace the first one.
+            for (const GrupoApuestasCli& otro : o.grupos)
+                if (otro.grupo == g.grupo)
+                    throw ErrorUso("--grupo-apuestas: el grupo " + std::to_string(g.grupo) + " aparece dos veces");
+            o.grupos.push_back(g);
+        } else if (a == "--guardar-base")
             o.guardarBase = valor();
         else if (a == "--salida")
             o.salida = valor();

@@ -59,6 +59,7 @@ TEST(CliCalcular, RefusalsAndBadUsage) {
         {{"--desconocida"}, 2, "opción desconocida"},
         {{"--base"}, 2, "falta el valor"},
         {{"--base", "/no/existe.xml"}, 2, "no se puede leer"},
+        {{"--grupo-apuestas", "2:a.txt", "--grupo-apuestas", "2:b.txt"}, 2, "el grupo 2 aparece dos veces"},
     };
     for (const auto& c : casos) {
         const Salida s = Ejecutar(c.args);
@@ -138,6 +139,14 @@ TEST(CliCalcular, GroupOfBetsFromATextFileFiltersTheBets) {
         Ejecutar({"--numeros", "1-8", "--caballos", "2", "--grupo-apuestas", "1:" + fichero.toStdString()});
     EXPECT_EQ(mal.codigo, 2);
     EXPECT_NE(mal.err.find("Error al cargar algunas Apuestas."), std::string::npos) << mal.err;
+
+    // A group file without a named group loads nothing: refused instead of a silent no-op.
+    const QString xml = QDir(dir.path()).filePath("vacio.xml");
+    Escribir(xml, "<XML><BASE><Filtros><Filtro nombre='GRUPOSDEAPUESTAS' activado='1'/></Filtros></BASE></XML>");
+    const Salida sinGrupo =
+        Ejecutar({"--numeros", "1-8", "--caballos", "2", "--grupo-apuestas", "1:" + xml.toStdString()});
+    EXPECT_EQ(sinGrupo.codigo, 2);
+    EXPECT_NE(sinGrupo.err.find("ningún grupo"), std::string::npos) << sinGrupo.err;
 }
 
 TEST(CliOtras, ImportarAndInforme) {
