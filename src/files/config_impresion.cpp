@@ -22,13 +22,18 @@ ConfigImpresion LeerConfigImpresion(const QString& carpeta) {
     if (!fichero.open(QIODevice::ReadOnly))
         return cfg;
     const std::array<int*, 3> destinos{&cfg.AlturaReverso, &cfg.AnchuraReverso, &cfg.OrientacionReverso};
+    // All three lines are read before any is converted: a file with a line missing fails while
+    // reading and leaves every default.
+    std::array<QString, 3> lineas;
     QTextStream entrada(&fichero);
-    for (int* destino : destinos) {
-        QString linea;
+    for (QString& linea : lineas) {
         if (!entrada.readLineInto(&linea))
-            break;
+            return cfg;
+    }
+    for (size_t k = 0; k < destinos.size(); ++k) {
+        int* destino = destinos[k];
         bool ok = false;
-        const int valor = linea.trimmed().toInt(&ok);
+        const int valor = lineas[k].trimmed().toInt(&ok);
         if (!ok)
             break;
         *destino = valor;

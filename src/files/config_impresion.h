@@ -14,9 +14,9 @@ struct ConfigImpresion {
     int OrientacionReverso = 0; // list index of cboOrientacion
 };
 
-// Reads `carpeta`/config_imp.txt. A missing file gives the defaults; reading stops silently at
-// the first missing or non-numeric line, keeping the values converted before it. Blanks around
-// the digits are ignored.
+// Reads `carpeta`/config_imp.txt. A missing file, or one with fewer than three lines, gives the
+// defaults; conversion stops silently at the first non-numeric line, keeping the values
+// converted before it. Blanks around the digits are ignored.
 ConfigImpresion LeerConfigImpresion(const QString& carpeta);
 
 // Writes the three values, one a line, CR LF, replacing the file whole. Callers ignore

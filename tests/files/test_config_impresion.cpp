@@ -43,7 +43,8 @@ TEST_F(ConfigImpresionTest, LecturaSeDetieneEnLaPrimeraLineaMala) {
     const Caso casos[] = {
         {"1200\r\nabc\r\n1\r\n", 1200, 1000, 0},     // second line not a number
         {"  950 \r\n 870\r\n\t1 \r\n", 950, 870, 1}, // blanks around the digits
-        {"800\n900\n", 800, 900, 0},                 // LF only, third line missing
+        {"800\n900\n", 1000, 1000, 0},               // third line missing: the read fails first
+        {"800\n900\n\n", 800, 900, 0},               // LF only, third line empty
         {"", 1000, 1000, 0},                         // empty file
         {"x\r\n5\r\n1\r\n", 1000, 1000, 0},          // nothing after the first error
         {"-15\r\n+20\r\n2\r\n", -15, 20, 2},         // signs, as the printing boxes allow
