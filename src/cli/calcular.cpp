@@ -243,16 +243,27 @@ int Calcular(const std::vector<std::string>& args, std::ostream& out, std::ostre
             EscribirJson(out, r, e);
         return kSalidaRechazo;
     }
-    if (!o.salida.empty() && r.reducidas > 0) {
-        const QString error = ficheros::ExportarApuestas(Ruta(o.salida), e.TablaReducidas,
-                                                         e.cfg.seleccion.CaballoJugado(), o.formato, o.separador);
-        if (!error.isEmpty()) {
-            err << error.toStdString() << "\n";
-            return kSalidaUso;
-        }
-    }
+    const int codigo = EscribirSalida(o, r, e, err);
     if (o.json)
         EscribirJson(out, r, e);
+    return codigo;
+}
+
+int EscribirSalida(const OpcionesCalcular& o, const ResultadoCalculo& r, const Estado& e, std::ostream& err) {
+    if (o.salida.empty())
+        return kSalidaBien;
+    // A reduction stopped before its first result has no bets: say so rather than leave an
+    // older file in place as if it were this run's.
+    if (r.reducidas <= 0) {
+        err << "ERROR: No hay apuestas generadas\n";
+        return kSalidaRechazo;
+    }
+    const QString error = ficheros::ExportarApuestas(Ruta(o.salida), e.TablaReducidas, e.cfg.seleccion.CaballoJugado(),
+                                                     o.formato, o.separador);
+    if (!error.isEmpty()) {
+        err << error.toStdString() << "\n";
+        return kSalidaUso;
+    }
     return kSalidaBien;
 }
 

@@ -24,6 +24,10 @@ void PrepararEstado(const OpcionesCalcular& o, Estado& e, std::ostream& err);
 // Ctrl-C as the stop request; better results are reported on `err`.
 ResultadoCalculo EjecutarCalculo(const OpcionesCalcular& o, Estado& e, std::ostream& err);
 
+// --salida after a finished calculation: 0 when written (or not asked for), 1 when the run left
+// no bets, 2 when the file cannot be written.
+int EscribirSalida(const OpcionesCalcular& o, const ResultadoCalculo& r, const Estado& e, std::ostream& err);
+
 int Calcular(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace praxi::cli

@@ -108,6 +108,20 @@ TEST(CliCalcular, OutputFileHoldsTheResultBets) {
     EXPECT_EQ(Leer(salida), "010203040506*07\r\n");
 }
 
+TEST(CliCalcular, OutputOfARunWithoutBetsIsRefused) {
+    // A reduction stopped before its first result: no file, message and exit 1.
+    QTemporaryDir dir;
+    praxi::cli::OpcionesCalcular o;
+    o.salida = QDir(dir.path()).filePath("r.txt").toStdString();
+    praxi::Estado e;
+    praxi::ResultadoCalculo r;
+    r.fin = praxi::ResultadoCalculo::Fin::Reducido;
+    std::ostringstream err;
+    EXPECT_EQ(praxi::cli::EscribirSalida(o, r, e, err), 1);
+    EXPECT_EQ(err.str(), "ERROR: No hay apuestas generadas\n");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(o.salida)));
+}
+
 TEST(CliCalcular, ImportedSystemIsTheStartingSet) {
     QTemporaryDir dir;
     const QString fichero = QDir(dir.path()).filePath("sistema con espacios.txt");
