@@ -50,6 +50,9 @@ int Informe(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     OpcionesCalcular o;
     try {
         o = LeerOpcionesCalcular({args.begin() + 1, args.end()});
+        // A report writes only its text: these would be accepted and silently not done.
+        if (!o.salida.empty() || o.json || !o.guardarBase.empty())
+            throw ErrorUso("informe no admite --salida, --json ni --guardar-base");
         PrepararEstado(o, e, err);
     } catch (const ErrorUso& ex) {
         err << ex.what() << "\n";

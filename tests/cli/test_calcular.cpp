@@ -182,6 +182,14 @@ TEST(CliOtras, ImportarAndInforme) {
     const Salida elim = EjecutarOrden(Informe, {"eliminadas", "--numeros", "1-7", "--caballos", "4"});
     EXPECT_NE(elim.out.find("TOTAL Apuestas Iniciales: 7\r\n"), std::string::npos) << elim.out;
     EXPECT_EQ(EjecutarOrden(Informe, {"otro"}).codigo, 2);
+    for (const char* opcion : {"--json", "--salida", "--guardar-base"}) {
+        std::vector<std::string> args{"resumen", opcion};
+        if (std::string(opcion) != "--json")
+            args.push_back(QDir(dir.path()).filePath("x").toStdString());
+        const Salida s = EjecutarOrden(Informe, args);
+        EXPECT_EQ(s.codigo, 2) << opcion;
+        EXPECT_TRUE(s.out.empty()) << opcion;
+    }
 
     // A report after a reduction with cycles stops at the cycle limit like "calcular".
     const Salida ciclos = EjecutarOrden(Informe, {"eliminadas", "--numeros", "1-12", "--caballos", "3", "--tipo", "2",
