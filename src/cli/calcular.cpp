@@ -224,6 +224,9 @@ int Calcular(const std::vector<std::string>& args, std::ostream& out, std::ostre
         o = LeerOpcionesCalcular(args);
         PrepararEstado(o, e, err);
         if (!o.guardarBase.empty()) {
+            // A folder path would become a hidden ".xml" inside it.
+            if (QFileInfo(Ruta(o.guardarBase)).fileName().isEmpty())
+                throw ErrorUso("--guardar-base necesita un nombre de fichero: " + o.guardarBase);
             QString error;
             if (ficheros::GuardarBaseXML(e.cfg, Ruta(o.guardarBase), &error).isEmpty())
                 throw ErrorUso("ERROR AL GUARDAR EL FICHERO (" + error.toStdString() + ")");

@@ -98,6 +98,11 @@ TEST(CliCalcular, SavedBaseReadsBackToTheSameCalculation) {
     ASSERT_EQ(leer.codigo, 0) << leer.err;
     EXPECT_EQ(leer.out, guardar.out);
     EXPECT_EQ(leer.err.find("ERRORES"), std::string::npos) << leer.err;
+
+    const Salida carpeta =
+        Ejecutar({"--numeros", "1-6", "--caballos", "1", "--guardar-base", dir.path().toStdString() + "/"});
+    EXPECT_EQ(carpeta.codigo, 2);
+    EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(".xml")));
 }
 
 TEST(CliCalcular, OutputFileHoldsTheResultBets) {
