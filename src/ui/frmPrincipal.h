@@ -138,7 +138,8 @@ private:
     void UnirHilo();
 
     // Bet files and reports (frmPrincipal_ficheros.cpp).
-    void EnSegundoPlano(std::function<void()> trabajo, std::function<void()> alTerminar);
+    void EnSegundoPlano(std::function<void()> trabajo, std::function<void()> alTerminar,
+                        std::function<void(const QString&)> alFallar);
     void EmpezarTareaLarga();
     void TerminarTareaLarga();
     void ImportacionLeida(const QString& ruta, std::shared_ptr<ficheros::ResultadoImportacion> r);
@@ -146,6 +147,7 @@ private:
     void AdoptarSistema(std::shared_ptr<ficheros::ResultadoImportacion> r,
                         std::shared_ptr<praxi::SistemaImportado> sistema);
     void DescartarImportacion();
+    void FalloImportacion(const QString& descripcion);
     ficheros::DatosInforme DatosParaInforme() const;
     bool HayApuestasReducidas();
     void AbrirInforme(const QString& nombre, const QByteArray& texto);

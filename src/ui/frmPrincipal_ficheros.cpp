@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <exception>
 
 #include "core/importacion.h"
 #include "files/formato.h"
@@ -23,6 +24,7 @@ const QString kFiltroApuestas = QStringLiteral(
     "Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|");
 const QString kNoHayApuestas = QStringLiteral("ERROR: No hay apuestas generadas");
 const QString kErrorImportar = QStringLiteral("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO");
+const QString kErrorGuardarApuestas = QStringLiteral("ERROR AL GUARDAR EL FICHERO");
 // Exports this long show the waiting panel.
 constexpr size_t kExportacionLarga = 50000;
 
@@ -37,16 +39,29 @@ QString ConExtension(const QString& ruta) {
 
 } // namespace
 
-// Runs `trabajo` off the window's thread and `alTerminar` back on it.
-void frmPrincipal::EnSegundoPlano(std::function<void()> trabajo, std::function<void()> alTerminar) {
+// Runs `trabajo` off the window's thread, then `alTerminar` back on it, or `alFallar` with the
+// description of what `trabajo` threw (an exception must never leave the worker thread).
+void frmPrincipal::EnSegundoPlano(std::function<void()> trabajo, std::function<void()> alTerminar,
+                                  std::function<void(const QString&)> alFallar) {
     UnirHilo();
-    hilo_ = std::thread([this, trabajo = std::move(trabajo), alTerminar = std::move(alTerminar)]() mutable {
-        trabajo();
+    hilo_ = std::thread([this, trabajo = std::move(trabajo), alTerminar = std::move(alTerminar),
+                         alFallar = std::move(alFallar)]() mutable {
+        QString error;
+        try {
+            trabajo();
+        } catch (const std::exception& ex) {
+            error = QString::fromLocal8Bit(ex.what());
+        } catch (...) {
+            error = QStringLiteral("error desconocido");
+        }
         QMetaObject::invokeMethod(
             this,
-            [this, alTerminar = std::move(alTerminar)] {
+            [this, error, alTerminar = std::move(alTerminar), alFallar = std::move(alFallar)] {
                 UnirHilo();
-                alTerminar();
+                if (error.isEmpty())
+                    alTerminar();
+                else
+                    alFallar(error);
             },
             Qt::QueuedConnection);
     });
@@ -93,7 +108,8 @@ void frmPrincipal::ImportarDesdeFichero() {
                     Qt::QueuedConnection);
             });
         },
-        [this, ruta, resultado] { ImportacionLeida(ruta, resultado); });
+        [this, ruta, resultado] { ImportacionLeida(ruta, resultado); },
+        [this](const QString& error) { FalloImportacion(error); });
 }
 
 void frmPrincipal::ImportacionLeida(const QString& ruta, std::shared_ptr<ficheros::ResultadoImportacion> r) {
@@ -125,7 +141,8 @@ void frmPrincipal::ImportacionLeida(const QString& ruta, std::shared_ptr<fichero
     picVentanaEspera_->Mostrar(QStringLiteral("Analizando ..."), false);
     auto sistema = std::make_shared<SistemaImportado>();
     EnSegundoPlano([r, sistema] { *sistema = ConstruirSistemaImportado(r->apuestas); },
-                   [this, r, sistema] { AdoptarSistema(r, sistema); });
+                   [this, r, sistema] { AdoptarSistema(r, sistema); },
+                   [this](const QString& error) { FalloImportacion(error); });
 }
 
 void frmPrincipal::AdoptarSistema(std::shared_ptr<ficheros::ResultadoImportacion> r,
@@ -142,14 +159,20 @@ void frmPrincipal::AdoptarSistema(std::shared_ptr<ficheros::ResultadoImportacion
     ImportacionTerminada();
 }
 
-// The several-horses question answered No: nothing of the file is kept but its name.
+// The several-horses question answered No, or the flow failed: nothing of the file is kept but
+// its name, and the counters say so (all three read 0 with no selection).
 void frmPrincipal::DescartarImportacion() {
     DescartarSistemaImportado(estado_);
     MostrarSeleccion();
-    lblTipoCombinacion_->setText(QStringLiteral("0 Números"));
-    lblNumeroCaballos_->setText(QStringLiteral("0 Caballos"));
-    MostrarContador(txtApuestasCondicionadas_, 0);
+    ActualizarContadores();
+    combinacionGuardada_ = false;
     TerminarTareaLarga();
+}
+
+void frmPrincipal::FalloImportacion(const QString& descripcion) {
+    DescartarImportacion();
+    Mensajes::Mostrar(this, kErrorImportar + QStringLiteral(" (") + descripcion + QLatin1Char(')'),
+                      Mensajes::Icono::Error);
 }
 
 void frmPrincipal::ImportacionTerminada() {
@@ -198,6 +221,11 @@ void frmPrincipal::GuardarApuestasASCII() {
             TerminarTareaLarga();
             if (!error->isEmpty())
                 Mensajes::Mostrar(this, *error, Mensajes::Icono::Error);
+        },
+        [this](const QString& error) {
+            TerminarTareaLarga();
+            Mensajes::Mostrar(this, kErrorGuardarApuestas + QStringLiteral(" (") + error + QLatin1Char(')'),
+                              Mensajes::Icono::Error);
         });
 }
 

@@ -92,8 +92,13 @@ private slots:
         Importar(v, ruta);
         QVERIFY(v.Marcados().empty());
         QCOMPARE(v.w->ContarCaballos(), 0);
-        QCOMPARE(v.Texto("txtApuestasCondicionadas"), QStringLiteral("0"));
+        for (const char* caja : {"txtApuestasIniciales", "txtApuestasCondicionadas", "txtApuestasReducidas"}) {
+            QCOMPARE(v.Texto(caja), QStringLiteral("0")); // not the two bets that were read
+            QCOMPARE(v.Control(caja)->toolTip(), QStringLiteral("0,00 Euros"));
+        }
         QCOMPARE(v.Texto("txtFicheroASCII"), QStringLiteral("dos.txt"));
+        QVERIFY(!v.w->CalculoEnCurso());
+        QVERIFY(v.Control("cmdDesdeFichero")->isEnabled());
 
         Escribir(ruta, "010203040506*03\r\n010203040507*03\r\n010203040532*03\r\n");
         Mensajes::LimpiarMostrados();
