@@ -209,6 +209,8 @@ void frmPrincipal::TerminarCalculo() {
 // `mensaje` is "ERROR: " followed by the error's description.
 void frmPrincipal::FalloCalculo(const QString& mensaje) {
     MostrarContador(txtApuestasCondicionadas_, 0);
+    // A failed run keeps no result: the reduced counter must not show a best it reported before.
+    MostrarContador(txtApuestasReducidas_, static_cast<int64_t>(estado_.TablaReducidas.size()));
     picVentanaEspera_->Ocultar();
     DesbloquearControles();
     calculoEnCurso_ = false;

@@ -226,12 +226,15 @@ private slots:
         QCOMPARE(v.Texto("txtApuestasCondicionadas"), QStringLiteral("7"));
     }
 
-    // A failure of the reduction ends the calculation with its message and the window restored.
+    // A failure of the reduction ends the calculation with its message and the window restored;
+    // a best result it reported before failing is not left on the counter.
     void errorEnLaReduccion() {
         Ventana v;
-        v.w->FijarMotorReduccion(
-            [](const praxi::EntradaReduccion&, praxi::ObservadorReduccion&,
-               std::atomic<bool>&) -> praxi::ResultadoReduccion { throw std::runtime_error("memoria insuficiente"); });
+        v.w->FijarMotorReduccion([](const praxi::EntradaReduccion&, praxi::ObservadorReduccion& obs,
+                                    std::atomic<bool>&) -> praxi::ResultadoReduccion {
+            obs.MejorResultado(std::vector<praxi::Combinacion>(3), 1);
+            throw std::runtime_error("memoria insuficiente");
+        });
         v.MarcarNumeros({1, 2, 3, 4, 5, 6, 7, 8});
         v.ClicCaballo(9);
         v.Pulsar("optTipo_0");
@@ -240,6 +243,7 @@ private slots:
         QCOMPARE(Mensajes::Mostrados(), QStringList{"ERROR: memoria insuficiente"});
         QCOMPARE(v.Texto("txtApuestasCondicionadas"), QStringLiteral("0"));
         QCOMPARE(v.Texto("txtApuestasReducidas"), QStringLiteral("0"));
+        QCOMPARE(v.Control("txtApuestasReducidas")->toolTip(), QStringLiteral("0,00 Euros"));
         QVERIFY(v.Control("lblCalcular")->isEnabled());
         QVERIFY(v.Control("lblNumero_0")->isEnabled());
     }
