@@ -101,7 +101,6 @@ frmPrincipal::frmPrincipal(praxi::Estado& estado, QWidget* padre) : QMainWindow(
     FiltroTeclas::Instalar(txtNColumnas_, 1);
     Conectar();
     Cargar();
-    setMinimumSize(minimumSizeHint());
 }
 
 frmPrincipal::~frmPrincipal() {

@@ -204,8 +204,11 @@ void frmPrincipal::ResaltarFiltro(int filtro) {
         QFont f = l->font();
         f.setUnderline(resaltado);
         l->setFont(f);
+        // Only the enabled looks: a label locked by "Calcular" keeps the style's disabled grey.
         QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, resaltado ? QColor(128, 128, 128) : QColor(Qt::black));
+        const QColor color = resaltado ? QColor(128, 128, 128) : QColor(Qt::black);
+        p.setColor(QPalette::Active, QPalette::WindowText, color);
+        p.setColor(QPalette::Inactive, QPalette::WindowText, color);
         l->setPalette(p);
     }
 }

@@ -2,6 +2,7 @@
 // filter panel, help and closing.
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -182,6 +183,9 @@ private slots:
         QVERIFY(!v.Control("imgINIFila_0")->isEnabled());
         QVERIFY(!v.Control("cmdAlazar")->isEnabled());
         QVERIFY(!v.Control("imgINICombinacion")->isVisible());
+        // The file row makes the middle column taller: the window grows instead of clipping a panel.
+        for (const char* caja : {"picNumeros", "picCaballos", "picOptionButton", "picOpcionesReduccion", "picFiltros"})
+            QTRY_VERIFY2(v.Control(caja)->height() >= v.Control(caja)->minimumSizeHint().height(), caja);
 
         // As an import leaves it: a file name and a selection the grids show.
         v.Control<QLineEdit>("txtFicheroASCII")->setText("sistema.txt");
@@ -205,6 +209,20 @@ private slots:
 
     void panelDeFiltros() {
         Ventana v;
+        // Hover: the label looks like a link, and the others go back to black; a locked label
+        // keeps the style's disabled grey all the same.
+        auto* etiqueta = v.Control<QLabel>("lblFiltro_2");
+        const QColor apagado = etiqueta->palette().color(QPalette::Disabled, QPalette::WindowText);
+        QEnterEvent entrar(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(etiqueta, &entrar);
+        QVERIFY(etiqueta->font().underline());
+        QCOMPARE(etiqueta->palette().color(QPalette::Active, QPalette::WindowText), QColor(128, 128, 128));
+        QEvent salir(QEvent::Leave);
+        QApplication::sendEvent(etiqueta, &salir);
+        QVERIFY(!etiqueta->font().underline());
+        QCOMPARE(etiqueta->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(etiqueta->palette().color(QPalette::Disabled, QPalette::WindowText), apagado);
+
         v.estado->cfg.filtros.BloqueGrupos = 7;
         QTest::mouseClick(v.Control("lblFiltro_1"), Qt::LeftButton);
         QVERIFY(!v.w->CombinacionGuardada());
