@@ -67,8 +67,14 @@ int Informe(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     // Before a calculation the counters show every bet of the marks (none without a horse).
     const Seleccion& sel = e.cfg.seleccion;
     d.condicionadas = sel.ContarCaballos() > 0 ? Binomial(sel.ContarNumeros(), kNumerosPorApuesta) : 0;
-    if (ComprobarCalculo(e.cfg).Aceptada()) {
+    // Without an accepted selection the report shows the setup as it stands before "Calcular".
+    const Comprobacion comprobacion = ComprobarCalculo(e.cfg);
+    if (!comprobacion.aviso.empty())
+        err << comprobacion.aviso << "\n";
+    if (comprobacion.Aceptada()) {
         const ResultadoCalculo r = EjecutarCalculo(o, e, err);
+        if (r.fin == ResultadoCalculo::Fin::SinCondicionadas || r.fin == ResultadoCalculo::Fin::Error)
+            err << r.mensaje << "\n";
         d.condicionadas = r.condicionadas;
         d.reducidas = r.reducidas;
         d.nApuestas = e.nApuestas;

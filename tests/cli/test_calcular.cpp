@@ -196,6 +196,15 @@ TEST(CliOtras, ImportarAndInforme) {
         EXPECT_TRUE(s.out.empty()) << opcion;
     }
 
+    // The calculation's warnings reach standard error: a BASE group named without its bets.
+    const QString base = QDir(dir.path()).filePath("g.xml");
+    Escribir(base, "<XML><BASE><Filtros><Filtro nombre='GRUPOSDEAPUESTAS' activado='1'><grupo numero='2'>"
+                   "<nombreFicheroGRUPOSdeAPUESTAS valor='g.txt'/></grupo></Filtro></Filtros></BASE></XML>");
+    const Salida aviso =
+        EjecutarOrden(Informe, {"eliminadas", "--base", base.toStdString(), "--numeros", "1-7", "--caballos", "4"});
+    EXPECT_EQ(aviso.codigo, 0);
+    EXPECT_NE(aviso.err.find("AVISO: El grupo 2 del filtro (GRUPOS de APUESTAS)"), std::string::npos) << aviso.err;
+
     // A report after a reduction with cycles stops at the cycle limit like "calcular".
     const Salida ciclos = EjecutarOrden(Informe, {"eliminadas", "--numeros", "1-12", "--caballos", "3", "--tipo", "2",
                                                   "--ciclos", "--max-ciclos", "2"});
