@@ -34,6 +34,13 @@ template <typename W> W* Nombrar(W* w, const QString& nombre) {
     return w;
 }
 
+// A button that "Desde fichero" hides keeps its room, so its row does not shift.
+void GuardarHueco(QWidget* w) {
+    QSizePolicy politica = w->sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(politica);
+}
+
 QString Indice(const char* nombre, int i) {
     return QString::fromLatin1(nombre) + QLatin1Char('_') + QString::number(i);
 }
@@ -198,6 +205,8 @@ QWidget* frmPrincipal::CrearPanelNumeros() {
                                  QStringLiteral("Inicializa todos los números"));
     imgALLNumeros_ = BotonImagen(QStringLiteral("imgALLNumeros"), QStringLiteral("marcar_todos"),
                                  QStringLiteral("Selecciona todos los números"));
+    GuardarHueco(imgININumeros_);
+    GuardarHueco(imgALLNumeros_);
     pie->addWidget(lblTipoCombinacion_);
     pie->addStretch();
     pie->addWidget(imgININumeros_);
@@ -268,6 +277,7 @@ QWidget* frmPrincipal::CrearPanelBase() {
                                   QStringLiteral("Guardar una BASE y filtros en XML"));
     imgINICombinacion_ = BotonImagen(QStringLiteral("imgINICombinacion"), QStringLiteral("nueva_base"),
                                      QStringLiteral("Inicializa toda la combinación (filtros y números)"));
+    GuardarHueco(imgINICombinacion_);
     h->addWidget(txtFicheroBASE_, 1);
     h->addWidget(cmdAbrirBASE_);
     h->addWidget(cmdGuardarBASE_);

@@ -173,6 +173,7 @@ private slots:
         Ventana v;
         v.MarcarNumeros({1, 2, 3});
         v.ClicCaballo(2);
+        const int anchoBase = v.Control("txtFicheroBASE")->width();
         v.Pulsar("optBase_1"); // nothing imported: no question
         QVERIFY(Mensajes::Mostrados().isEmpty());
         QVERIFY(v.estado->cfg.desdeFichero);
@@ -186,6 +187,8 @@ private slots:
         // The file row makes the middle column taller: the window grows instead of clipping a panel.
         for (const char* caja : {"picNumeros", "picCaballos", "picOptionButton", "picOpcionesReduccion", "picFiltros"})
             QTRY_VERIFY2(v.Control(caja)->height() >= v.Control(caja)->minimumSizeHint().height(), caja);
+        QTest::qWait(20);                                          // let the layouts settle
+        QCOMPARE(v.Control("txtFicheroBASE")->width(), anchoBase); // the hidden buttons keep their room
 
         // As an import leaves it: a file name and a selection the grids show.
         v.Control<QLineEdit>("txtFicheroASCII")->setText("sistema.txt");
