@@ -294,6 +294,8 @@ QString DescripcionApertura(const QString& ruta, const QFile& fichero) {
         return QStringLiteral("el fichero no existe");
     if (info.isDir())
         return QStringLiteral("la ruta es una carpeta, no un fichero");
+    if (!info.isFile())
+        return QStringLiteral("la ruta no es un fichero normal");
     return QStringLiteral("no se puede abrir el fichero: ") + fichero.errorString();
 }
 
@@ -302,7 +304,9 @@ QString DescripcionApertura(const QString& ruta, const QFile& fichero) {
 ResultadoImportacion ImportarFicheroASCII(const QString& ruta, const ProgresoImportacion& progreso,
                                           const std::atomic<bool>* detener) {
     QFile fichero(ruta);
-    if (QFileInfo(ruta).isDir() || !fichero.open(QIODevice::ReadOnly)) {
+    // Devices and pipes are refused: the reading goes back to the start and sizes its table
+    // from the file's length, and a device such as /dev/zero never ends.
+    if (!QFileInfo(ruta).isFile() || !fichero.open(QIODevice::ReadOnly)) {
         ResultadoImportacion r;
         r.mensajes.push_back(ErrorGeneral(DescripcionApertura(ruta, fichero)));
         return r;
