@@ -46,24 +46,29 @@ std::optional<std::array<uint8_t, 6>> Campos(QStringView texto) {
     return campos;
 }
 
-// One line of a text file without its end (CR LF or LF). Only the start of a line matters, so
-// an endless line is read in bounded pieces and the rest dropped.
+// One line of a text file without its end (CR LF, LF or a lone CR, as the bet-file importer
+// accepts). Only the start of a line matters, so an endless line keeps its first characters and
+// the rest is dropped.
 std::optional<QString> LeerLinea(QFile& f) {
-    if (f.atEnd())
-        return std::nullopt;
-    constexpr qint64 kPieza = 256;
-    QByteArray linea = f.readLine(kPieza);
-    if (linea.isEmpty() && f.atEnd())
-        return std::nullopt;
-    bool completa = linea.endsWith('\n');
-    while (!completa && !f.atEnd()) {
-        const QByteArray resto = f.readLine(kPieza);
-        if (resto.isEmpty())
+    constexpr qsizetype kMaximo = 255;
+    QByteArray linea;
+    char c = 0;
+    bool alguno = false;
+    while (f.getChar(&c)) {
+        alguno = true;
+        if (c == '\n')
             break;
-        completa = resto.endsWith('\n');
+        if (c == '\r') {
+            char siguiente = 0;
+            if (f.peek(&siguiente, 1) == 1 && siguiente == '\n')
+                f.getChar(&siguiente);
+            break;
+        }
+        if (linea.size() < kMaximo)
+            linea += c;
     }
-    while (linea.endsWith('\n') || linea.endsWith('\r'))
-        linea.chop(1);
+    if (!alguno)
+        return std::nullopt;
     return QString::fromLatin1(linea);
 }
 
