@@ -69,16 +69,23 @@ int Garantia(int tipo) {
     return kNumerosPorApuesta - tipo;
 }
 
-} // namespace
-
-void ReducirPorOrden(Ejecucion& x, int tipo) {
-    const ParametrosReduccion& op = x.op;
-    const int32_t u = x.tabla.Total();
+// The start of both first-fit variants: the first shuffle, no finished cycle, nothing to beat
+// yet; returns the pick list with room for every bet.
+std::vector<int32_t> Empezar(Ejecucion& x, int32_t u) {
     x.BarajarOrden(u);
     std::vector<int32_t> elegidas;
     elegidas.reserve(static_cast<size_t>(u) + 1);
     x.nCiclos = 0;
     x.nMejor = u + 1;
+    return elegidas;
+}
+
+} // namespace
+
+void ReducirPorOrden(Ejecucion& x, int tipo) {
+    const ParametrosReduccion& op = x.op;
+    const int32_t u = x.tabla.Total();
+    std::vector<int32_t> elegidas = Empezar(x, u);
     const int32_t intervalo = u >= 1000 ? 1000 : 1;
     SubconjuntosTomados tomados(x.tabla.n, Garantia(tipo));
     const auto& apuestas = x.tabla.apuestas;
@@ -169,11 +176,7 @@ private:
 void ReducirPorPorcentaje(Ejecucion& x, int tipo) {
     const ParametrosReduccion& op = x.op;
     const int32_t u = x.tabla.Total();
-    x.BarajarOrden(u);
-    std::vector<int32_t> elegidas;
-    elegidas.reserve(static_cast<size_t>(u) + 1);
-    x.nCiclos = 0;
-    x.nMejor = u + 1;
+    std::vector<int32_t> elegidas = Empezar(x, u);
     CoberturaPorcentaje cobertura(x.tabla, Garantia(tipo));
 
     while (!x.Detenido()) {
