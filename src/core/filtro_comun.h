@@ -35,6 +35,31 @@ template <class Falla> int32_t Recorrer(ContextoFiltros& c, Falla&& falla) {
     return quitadas;
 }
 
+// Per-slot partial results of consecutive bets. Rows come in lexicographic order, so a bet
+// shares its leading slots with the previous one: only the slots after the first change are
+// worked again. `sumar(d, numero)` extends level d to level d + 1 with the bet's number at slot
+// d, for d below `Profundidad`. Returns true when some slot was worked again.
+template <int Profundidad> class CachePrefijo {
+public:
+    template <class Sumar> bool Avanzar(const Combinacion& x, Sumar&& sumar) {
+        int d = 0;
+        while (d < validos_ && x[d] == previo_[d])
+            ++d;
+        if (d >= Profundidad)
+            return false;
+        for (; d < Profundidad; ++d) {
+            sumar(d, x[d]);
+            previo_[d] = x[d];
+        }
+        validos_ = Profundidad;
+        return true;
+    }
+
+private:
+    Combinacion previo_{};
+    int validos_ = 0;
+};
+
 // Figure of a split of six items into parts, numbered as the SEGUIDOS table ("6-0" = 1 ...
 // "1-1-1-1-1-1" = 11; the TERMINACIONES table is the same minus one). The sum of the cubes of
 // the part sizes differs for each of the eleven splits, so it identifies the figure. 0 = none.

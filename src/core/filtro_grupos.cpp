@@ -52,17 +52,9 @@ int32_t FiltrarGrupos(const ParametrosFiltros& p, ContextoFiltros& c) {
     }
 
     std::array<PlanosGrupos, kNumerosPorApuesta + 1> nivel{}; // nivel[d]: hits of the first d slots
-    Combinacion previo{};
-    int validos = 0; // leading slots of `previo` whose levels are up to date
+    detalle::CachePrefijo<kNumerosPorApuesta - 1> cache;
     return detalle::Recorrer(c, [&](const Combinacion& x) {
-        int d = 0;
-        while (d < validos && x[d] == previo[d])
-            ++d;
-        for (; d < kNumerosPorApuesta - 1; ++d) {
-            detalle::SumarBit(nivel[d], miembros[x[d]], nivel[d + 1]);
-            previo[d] = x[d];
-        }
-        validos = kNumerosPorApuesta - 1;
+        cache.Avanzar(x, [&](int d, int numero) { detalle::SumarBit(nivel[d], miembros[numero], nivel[d + 1]); });
         PlanosGrupos& h = nivel[kNumerosPorApuesta];
         detalle::SumarBit(nivel[kNumerosPorApuesta - 1], miembros[x[kNumerosPorApuesta - 1]], h);
         uint64_t falla = 0;

@@ -107,20 +107,10 @@ int32_t FiltrarGrupo(const GrupoPreparado& g, int32_t minimo, int32_t maximo, Co
     }
     int32_t base = 0;
     std::array<int32_t, kValores> extra{};
-    Combinacion previo{};
-    int validos = 0;
+    detalle::CachePrefijo<kPrefijo> cache;
     return detalle::Recorrer(c, [&](const Combinacion& x) {
-        int d = 0;
-        while (d < validos && x[d] == previo[d])
-            ++d;
-        if (d < kPrefijo) {
-            for (; d < kPrefijo; ++d) {
-                SumarBit(nivel[d], g.Igual(d, x[d]), nivel[d + 1], P);
-                previo[d] = x[d];
-            }
+        if (cache.Avanzar(x, [&](int d, int numero) { SumarBit(nivel[d], g.Igual(d, numero), nivel[d + 1], P); }))
             Resumir(g, nivel[kPrefijo], base, extra);
-            validos = kPrefijo;
-        }
         const int64_t coincidencias = int64_t{base} + extra[x[kPrefijo]];
         return coincidencias < minimo || coincidencias > maximo;
     });

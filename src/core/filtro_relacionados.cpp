@@ -98,18 +98,12 @@ int32_t FiltrarGruposRelacionados(const ParametrosFiltros& p, ContextoFiltros& c
 
     // nivel[d][b]: hits of the subgroups of block b over the first d slots.
     std::array<std::array<uint64_t, kBloquesRelacionados>, kNumerosPorApuesta> nivel{};
-    Combinacion previo{};
-    int validos = 0;
+    detalle::CachePrefijo<kNumerosPorApuesta - 1> cache;
     return detalle::Recorrer(c, [&](const Combinacion& x) {
-        int d = 0;
-        while (d < validos && x[d] == previo[d])
-            ++d;
-        for (; d < kNumerosPorApuesta - 1; ++d) {
+        cache.Avanzar(x, [&](int d, int numero) {
             for (size_t b = 0; b < nBloques; ++b)
-                nivel[d + 1][b] = nivel[d][b] + miembros[x[d]][b];
-            previo[d] = x[d];
-        }
-        validos = kNumerosPorApuesta - 1;
+                nivel[d + 1][b] = nivel[d][b] + miembros[numero][b];
+        });
         const auto& ultimo = miembros[x[kNumerosPorApuesta - 1]];
         for (size_t b = 0; b < nBloques; ++b) {
             Bloque& bloque = bloques[b];
