@@ -146,7 +146,6 @@ void frmPrincipal::CambiarOrigen(int opcion) {
     txtFicheroASCII_->clear();
     txtFicheroASCII_->setToolTip(QString());
     estado_.cfg.ficheroASCII.clear();
-    estado_.ApuestasImportadas.clear();
     AplicarModoOrigen();
 }
 
