@@ -73,7 +73,7 @@ std::vector<Combinacion> GenerarCombinaciones(int n) {
     return t;
 }
 
-int32_t GenerarYFiltrar(Estado& e, const AvisoFiltro& aviso) {
+int32_t GenerarYFiltrar(Estado& e, const AvisoFiltro& aviso, const std::atomic<bool>* detener) {
     e.jugados = NumerosJugados::Desde(e.cfg.seleccion);
     e.TablaCondicionadas.clear();
     e.TablaCondicionadas.shrink_to_fit();
@@ -85,11 +85,32 @@ int32_t GenerarYFiltrar(Estado& e, const AvisoFiltro& aviso) {
         e.TablaApuestas = GenerarCombinaciones(e.jugados.n);
     }
     e.nApuestas = static_cast<int32_t>(e.TablaApuestas.size());
+    if (detener != nullptr && detener->load(std::memory_order_relaxed))
+        return 0;
     e.ApuestaEliminada.assign(e.TablaApuestas.size(), 0);
     ContextoFiltros c{e.TablaApuestas, e.jugados, e.ApuestaEliminada};
-    const int32_t quitadas = AplicarFiltros(e.cfg.chkFiltros, e.cfg.filtros, *e.grupos, c, e.EliminadasFiltro, aviso);
+    const int32_t quitadas = AplicarFiltros(e.cfg.chkFiltros, e.cfg.filtros, *e.grupos, c, e.EliminadasFiltro, aviso, detener);
     e.TodasPresentes = !e.cfg.desdeFichero && quitadas == 0;
     return e.nApuestas - quitadas;
+}
+
+std::unique_ptr<Estado> CopiaParaCalculo(const Estado& e) {
+    auto copia = std::make_unique<Estado>();
+    copia->cfg = e.cfg;
+    *copia->grupos = *e.grupos;
+    copia->ApuestasImportadas = e.ApuestasImportadas;
+    return copia;
+}
+
+void TomarTablas(Estado& e, Estado&& calculado) {
+    e.jugados = calculado.jugados;
+    e.nApuestas = calculado.nApuestas;
+    e.TablaApuestas = std::move(calculado.TablaApuestas);
+    e.ApuestaEliminada = std::move(calculado.ApuestaEliminada);
+    e.TablaCondicionadas = std::move(calculado.TablaCondicionadas);
+    e.TablaReducidas = std::move(calculado.TablaReducidas);
+    e.TodasPresentes = calculado.TodasPresentes;
+    e.EliminadasFiltro = calculado.EliminadasFiltro;
 }
 
 void ConstruirCondicionadas(Estado& e) {

@@ -44,7 +44,7 @@ struct Estado {
     EliminadasPorFiltro EliminadasFiltro{};
 };
 
-// Steps 1 to 3. `rechazo` is the refusal message (nothing else happens then); `aviso` is the
+// The checks before a calculation. `rechazo` is the refusal message (nothing else happens then); `aviso` is the
 // GRUPOS DE APUESTAS warning, after which chkFiltros(3) has been unticked.
 struct Comprobacion {
     std::string rechazo;
@@ -53,17 +53,25 @@ struct Comprobacion {
 };
 Comprobacion ComprobarCalculo(Configuracion& cfg);
 
-// Steps 5 and 8: NumerosJugados, the initial bets (every 6-subset of the marked numbers, or the
-// imported system) and the filters. Returns the number of conditioned bets.
-int32_t GenerarYFiltrar(Estado& e, const AvisoFiltro& aviso = {});
+// NumerosJugados, the initial bets (every 6-subset of the marked numbers, or the imported
+// system) and the filters. Returns the number of conditioned bets. Once `detener` is seen the
+// work ends early and its tables mean nothing: the caller tests the flag and drops them.
+int32_t GenerarYFiltrar(Estado& e, const AvisoFiltro& aviso = {}, const std::atomic<bool>* detener = nullptr);
+
+// A worker's copy of what a calculation reads: the setup, the groups of bets and the imported
+// system. The window runs the calculation on it and takes its tables back with TomarTablas.
+std::unique_ptr<Estado> CopiaParaCalculo(const Estado& e);
+
+// Moves the tables of a calculation run on a copy into `e` (the setup of `e` is kept).
+void TomarTablas(Estado& e, Estado&& calculado);
 
 // Every 6-subset of positions 1..n in ascending lexicographic order.
 std::vector<Combinacion> GenerarCombinaciones(int n);
 
-// Step 12: the conditioned bets, in order; releases the initial table and the removal flags.
+// The conditioned bets, in order; releases the initial table and the removal flags.
 void ConstruirCondicionadas(Estado& e);
 
-// Step 13 without reduction: the conditioned bets, as numbers, become the result.
+// Without reduction the conditioned bets, as numbers, become the result.
 void CopiarSinReduccion(Estado& e);
 
 // The reduction's input for the current conditioned bets (normalises the option texts).

@@ -2,6 +2,7 @@
 // The filter pipeline: nine evaluators, each one pass over the initial bets that marks the
 // failing ones in ApuestaEliminada and returns how many it removed.
 
+#include <atomic>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -48,8 +49,10 @@ int32_t FiltrarPosiciones(const ParametrosFiltros& p, ContextoFiltros& c);
 using AvisoFiltro = std::function<void(int filtro)>;
 
 // Runs the switched-on filters 0..8 in order; fills `eliminadas` (cleared first) and returns
-// the total number of bets removed.
+// the total number of bets removed. `detener`, when given, is tested before each filter: once
+// set, the remaining filters are skipped and the counts are incomplete.
 int32_t AplicarFiltros(const InterruptoresFiltros& activos, const ParametrosFiltros& p, const ApuestasDeGrupos& g,
-                       ContextoFiltros& c, EliminadasPorFiltro& eliminadas, const AvisoFiltro& aviso = {});
+                       ContextoFiltros& c, EliminadasPorFiltro& eliminadas, const AvisoFiltro& aviso = {},
+                       const std::atomic<bool>* detener = nullptr);
 
 } // namespace praxi

@@ -3,12 +3,15 @@
 namespace praxi {
 
 int32_t AplicarFiltros(const InterruptoresFiltros& activos, const ParametrosFiltros& p, const ApuestasDeGrupos& g,
-                       ContextoFiltros& c, EliminadasPorFiltro& eliminadas, const AvisoFiltro& aviso) {
+                       ContextoFiltros& c, EliminadasPorFiltro& eliminadas, const AvisoFiltro& aviso,
+                       const std::atomic<bool>* detener) {
     eliminadas.fill(0);
     int32_t total = 0;
     for (int i = 0; i < kNumFiltros; ++i) {
         if (!activos[i])
             continue;
+        if (detener != nullptr && detener->load(std::memory_order_relaxed))
+            break;
         if (aviso)
             aviso(i);
         switch (i) {

@@ -20,6 +20,7 @@
 #include "ui/servicios/mensajes.h"
 #include "ui/servicios/shell.h"
 #include "ui/servicios/teclado.h"
+#include "ui/servicios/trabajo.h"
 #include "ui/widgets/panel_espera.h"
 #include "ui/widgets/rejilla_numeros.h"
 
@@ -93,6 +94,7 @@ frmPrincipal::frmPrincipal(praxi::Estado& estado, QWidget* padre) : QMainWindow(
     central->installEventFilter(this);
     picOpcionesReduccion_->installEventFilter(this);
 
+    trabajo_ = new TrabajoSegundoPlano(this);
     picVentanaEspera_ = new PanelEspera(central);
     picVentanaEspera_->setObjectName(QStringLiteral("picVentanaEspera"));
     picVentanaEspera_->hide();
@@ -103,9 +105,7 @@ frmPrincipal::frmPrincipal(praxi::Estado& estado, QWidget* padre) : QMainWindow(
     Cargar();
 }
 
-frmPrincipal::~frmPrincipal() {
-    UnirHilo();
-}
+frmPrincipal::~frmPrincipal() = default;
 
 void frmPrincipal::Conectar() {
     connect(rejillaNumeros_, &RejillaNumeros::Conmutado, this, &frmPrincipal::ConmutarNumero);

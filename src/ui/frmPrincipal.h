@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "core/aleatorio.h"
@@ -37,6 +36,7 @@ class QToolButton;
 namespace praxi::ui {
 
 class PanelEspera;
+class TrabajoSegundoPlano;
 class RejillaNumeros;
 
 class frmPrincipal : public QMainWindow {
@@ -131,15 +131,18 @@ private:
     void BloquearControles();
     void DesbloquearControles();
     void Habilitar(QObject* control, bool habilitado);
-    void GeneracionTerminada(int32_t condicionadas, const QString& error);
+    // What the worker of "Calcular" hands back: the tables computed on its copy.
+    struct Generacion {
+        std::shared_ptr<praxi::Estado> tablas;
+        int32_t condicionadas = 0;
+        bool detenido = false;
+    };
+    void GeneracionTerminada(Generacion g);
     void Reducir();
     void TerminarCalculo();
     void FalloCalculo(const QString& mensaje);
-    void UnirHilo();
 
     // Bet files and reports (frmPrincipal_ficheros.cpp).
-    void EnSegundoPlano(std::function<void()> trabajo, std::function<void()> alTerminar,
-                        std::function<void(const QString&)> alFallar);
     void EmpezarTareaLarga();
     void TerminarTareaLarga();
     void ImportacionLeida(const QString& ruta, std::shared_ptr<ficheros::ResultadoImportacion> r);
@@ -161,7 +164,7 @@ private:
     std::optional<uint64_t> semillaAzar_;
     praxi::Generador generador_;
     frmVentanaProceso::MotorReduccion motorReduccion_;
-    std::thread hilo_;
+    TrabajoSegundoPlano* trabajo_ = nullptr; // child: stops and is waited for before the state goes
     QSet<QObject*> pendientes_;             // controls whose windows come later: always disabled
     ficheros::OpcionesASCII opcionesASCII_; // kept for the whole run, shared by the save dialogs
 

@@ -18,6 +18,7 @@
 #include "ui/frmPrincipal.h"
 #include "ui/frmVentanaProceso.h"
 #include "ui/servicios/mensajes.h"
+#include "ui/servicios/trabajo.h"
 #include "ui/widgets/panel_espera.h"
 #include "ui/widgets/rejilla_numeros.h"
 
@@ -126,35 +127,39 @@ void frmPrincipal::CalcularCombinacion() {
     LimpiarEliminadas();
     picVentanaEspera_->Mostrar(QStringLiteral("Analizando ..."), false);
 
-    UnirHilo();
-    hilo_ = std::thread([this] {
-        int32_t condicionadas = 0;
-        QString error;
-        try {
-            condicionadas = praxi::GenerarYFiltrar(estado_, [this](int filtro) {
+    // The worker computes on its own copy of the setup; the window takes the tables back.
+    std::shared_ptr<praxi::Estado> copia = praxi::CopiaParaCalculo(estado_);
+    trabajo_->Lanzar(
+        [this, copia](ControlTrabajo& control) {
+            Generacion g;
+            g.tablas = copia;
+            const auto aviso = [this, &control](int filtro) {
                 const QString texto = Texto(praxi::kNombresFiltros[filtro].progreso);
-                QMetaObject::invokeMethod(
-                    this, [this, texto] { picVentanaEspera_->PonerTexto(texto); }, Qt::QueuedConnection);
-            });
-            if (condicionadas > 0) {
-                praxi::ConstruirCondicionadas(estado_);
-                if (!praxi::NecesitaReduccion(estado_.cfg.reduccion))
-                    praxi::CopiarSinReduccion(estado_);
+                control.EnVentana([this, texto] { picVentanaEspera_->PonerTexto(texto); });
+            };
+            g.condicionadas = praxi::GenerarYFiltrar(*copia, aviso, &control.Parada());
+            if (control.Detenido()) {
+                g.detenido = true;
+                return g;
             }
-        } catch (const std::exception& ex) {
-            error = QStringLiteral("ERROR: ") + QString::fromLocal8Bit(ex.what());
-        }
-        QMetaObject::invokeMethod(
-            this, [this, condicionadas, error] { GeneracionTerminada(condicionadas, error); }, Qt::QueuedConnection);
-    });
+            if (g.condicionadas > 0) {
+                praxi::ConstruirCondicionadas(*copia);
+                if (!praxi::NecesitaReduccion(copia->cfg.reduccion))
+                    praxi::CopiarSinReduccion(*copia);
+            }
+            return g;
+        },
+        [this](Generacion g) { GeneracionTerminada(std::move(g)); },
+        [this](const QString& error) { FalloCalculo(QStringLiteral("ERROR: ") + error); });
 }
 
-void frmPrincipal::GeneracionTerminada(int32_t condicionadas, const QString& error) {
-    UnirHilo();
-    if (!error.isEmpty()) {
-        FalloCalculo(error);
+void frmPrincipal::GeneracionTerminada(Generacion g) {
+    if (g.detenido) {
+        FalloCalculo(QString());
         return;
     }
+    praxi::TomarTablas(estado_, std::move(*g.tablas));
+    const int32_t condicionadas = g.condicionadas;
     MostrarContador(txtApuestasCondicionadas_, condicionadas);
     DesbloquearControles();
     picVentanaEspera_->Ocultar();
@@ -206,7 +211,7 @@ void frmPrincipal::TerminarCalculo() {
     emit CalculoTerminado();
 }
 
-// `mensaje` is "ERROR: " followed by the error's description.
+// `mensaje` is "ERROR: " followed by the error's description; empty after a stop.
 void frmPrincipal::FalloCalculo(const QString& mensaje) {
     MostrarContador(txtApuestasCondicionadas_, 0);
     // A failed run keeps no result: the reduced counter must not show a best it reported before.
@@ -214,13 +219,9 @@ void frmPrincipal::FalloCalculo(const QString& mensaje) {
     picVentanaEspera_->Ocultar();
     DesbloquearControles();
     calculoEnCurso_ = false;
-    Mensajes::Mostrar(this, mensaje, Mensajes::Icono::Error);
+    if (!mensaje.isEmpty())
+        Mensajes::Mostrar(this, mensaje, Mensajes::Icono::Error);
     emit CalculoTerminado();
-}
-
-void frmPrincipal::UnirHilo() {
-    if (hilo_.joinable())
-        hilo_.join();
 }
 
 } // namespace praxi::ui

@@ -14,6 +14,7 @@
 #include "ui/servicios/dialogos.h"
 #include "ui/servicios/mensajes.h"
 #include "ui/servicios/shell.h"
+#include "ui/servicios/trabajo.h"
 #include "ui/widgets/panel_espera.h"
 
 namespace praxi::ui {
@@ -38,34 +39,6 @@ QString ConExtension(const QString& ruta) {
 }
 
 } // namespace
-
-// Runs `trabajo` off the window's thread, then `alTerminar` back on it, or `alFallar` with the
-// description of what `trabajo` threw (an exception must never leave the worker thread).
-void frmPrincipal::EnSegundoPlano(std::function<void()> trabajo, std::function<void()> alTerminar,
-                                  std::function<void(const QString&)> alFallar) {
-    UnirHilo();
-    hilo_ = std::thread([this, trabajo = std::move(trabajo), alTerminar = std::move(alTerminar),
-                         alFallar = std::move(alFallar)]() mutable {
-        QString error;
-        try {
-            trabajo();
-        } catch (const std::exception& ex) {
-            error = QString::fromLocal8Bit(ex.what());
-        } catch (...) {
-            error = QStringLiteral("error desconocido");
-        }
-        QMetaObject::invokeMethod(
-            this,
-            [this, error, alTerminar = std::move(alTerminar), alFallar = std::move(alFallar)] {
-                UnirHilo();
-                if (error.isEmpty())
-                    alTerminar();
-                else
-                    alFallar(error);
-            },
-            Qt::QueuedConnection);
-    });
-}
 
 void frmPrincipal::EmpezarTareaLarga() {
     calculoEnCurso_ = true; // closing is refused meanwhile
@@ -99,21 +72,27 @@ void frmPrincipal::ImportarDesdeFichero() {
     txtFicheroASCII_->setToolTip(QDir::toNativeSeparators(ruta));
     estado_.cfg.ficheroASCII = QDir::toNativeSeparators(ruta).toStdString();
 
-    auto resultado = std::make_shared<ficheros::ResultadoImportacion>();
-    EnSegundoPlano(
-        [this, ruta, resultado] {
-            *resultado = ficheros::ImportarFicheroASCII(ruta, [this](int32_t leidas) {
-                QMetaObject::invokeMethod(
-                    this, [this, leidas] { txtApuestasIniciales_->setText(ficheros::FormatoMiles(leidas)); },
-                    Qt::QueuedConnection);
-            });
+    trabajo_->Lanzar(
+        [this, ruta](ControlTrabajo& control) {
+            auto r = std::make_shared<ficheros::ResultadoImportacion>(ficheros::ImportarFicheroASCII(
+                ruta,
+                [this, &control](int32_t leidas) {
+                    control.EnVentana(
+                        [this, leidas] { txtApuestasIniciales_->setText(ficheros::FormatoMiles(leidas)); });
+                },
+                &control.Parada()));
+            return r;
         },
-        [this, ruta, resultado] { ImportacionLeida(ruta, resultado); },
+        [this, ruta](std::shared_ptr<ficheros::ResultadoImportacion> r) { ImportacionLeida(ruta, std::move(r)); },
         [this](const QString& error) { FalloImportacion(error); });
 }
 
 void frmPrincipal::ImportacionLeida(const QString& ruta, std::shared_ptr<ficheros::ResultadoImportacion> r) {
     Q_UNUSED(ruta);
+    if (r->detenido) {
+        DescartarImportacion();
+        return;
+    }
     for (const auto& m : r->mensajes)
         Mensajes::Mostrar(this, m.texto, IconoDe(m.icono));
     MostrarContador(txtApuestasIniciales_, r->n);
@@ -139,10 +118,9 @@ void frmPrincipal::ImportacionLeida(const QString& ruta, std::shared_ptr<fichero
     MostrarSeleccion();
 
     picVentanaEspera_->Mostrar(QStringLiteral("Analizando ..."), false);
-    auto sistema = std::make_shared<SistemaImportado>();
-    EnSegundoPlano([r, sistema] { *sistema = ConstruirSistemaImportado(r->apuestas); },
-                   [this, r, sistema] { AdoptarSistema(r, sistema); },
-                   [this](const QString& error) { FalloImportacion(error); });
+    trabajo_->Lanzar([r](ControlTrabajo&) { return std::make_shared<SistemaImportado>(ConstruirSistemaImportado(r->apuestas)); },
+                     [this, r](std::shared_ptr<SistemaImportado> sistema) { AdoptarSistema(r, std::move(sistema)); },
+                     [this](const QString& error) { FalloImportacion(error); });
 }
 
 void frmPrincipal::AdoptarSistema(std::shared_ptr<ficheros::ResultadoImportacion> r,
@@ -209,18 +187,16 @@ void frmPrincipal::GuardarApuestasASCII() {
     EmpezarTareaLarga();
     if (larga)
         picVentanaEspera_->Mostrar(QStringLiteral("Guardando por favor espere ..."), false);
-    auto error = std::make_shared<QString>();
     const int caballo = estado_.cfg.seleccion.CaballoJugado();
     const ficheros::OpcionesASCII o = opcionesASCII_;
-    EnSegundoPlano(
-        [this, ruta, error, caballo, o] {
-            *error = ficheros::ExportarApuestas(ruta, estado_.TablaReducidas, caballo, o.FormatoNumeroASCII,
-                                                o.SeparadorCaballoASCII);
+    trabajo_->Lanzar(
+        [ruta, caballo, o, apuestas = estado_.TablaReducidas](ControlTrabajo&) {
+            return ficheros::ExportarApuestas(ruta, apuestas, caballo, o.FormatoNumeroASCII, o.SeparadorCaballoASCII);
         },
-        [this, error] {
+        [this](const QString& error) {
             TerminarTareaLarga();
-            if (!error->isEmpty())
-                Mensajes::Mostrar(this, *error, Mensajes::Icono::Error);
+            if (!error.isEmpty())
+                Mensajes::Mostrar(this, error, Mensajes::Icono::Error);
         },
         [this](const QString& error) {
             TerminarTareaLarga();

@@ -12,6 +12,7 @@
 
 #include "files/formato.h"
 #include "ui/recursos/iconos.h"
+#include "ui/servicios/trabajo.h"
 #include "ui/servicios/ventanas.h"
 #include "ui/widgets/barra_progreso.h"
 
@@ -23,7 +24,8 @@ void PuenteReduccion::Estado(std::string_view texto) {
     if (texto == ultimoEstado_)
         return;
     ultimoEstado_.assign(texto);
-    emit EstadoCambiado(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
+    const QString t = QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+    control_.EnVentana([v = ventana_, t] { v->lblCiclos_->setText(t); });
 }
 
 void PuenteReduccion::Progreso(int porcentaje) {
@@ -35,7 +37,7 @@ void PuenteReduccion::Progreso(int porcentaje) {
         return;
     ultimoProgreso_ = porcentaje;
     ultimoProgresoEnviado_ = ahora;
-    emit ProgresoCambiado(porcentaje);
+    control_.EnVentana([v = ventana_, porcentaje] { v->barra_->PonerProgreso(porcentaje); });
 }
 
 void PuenteReduccion::CicloTerminado(double nCiclos) {
@@ -43,11 +45,12 @@ void PuenteReduccion::CicloTerminado(double nCiclos) {
     if (ahora - ultimoCicloEnviado_ < kPausa)
         return;
     ultimoCicloEnviado_ = ahora;
-    emit CiclosCambiados(nCiclos);
+    control_.EnVentana([v = ventana_, nCiclos] { v->lblCiclos_->setText(QString::number(nCiclos, 'f', 0)); });
 }
 
 void PuenteReduccion::MejorResultado(const std::vector<praxi::Combinacion>& numeros, int64_t ciclo) {
-    emit NuevoMejor(static_cast<int>(numeros.size()), static_cast<qint64>(ciclo));
+    const int cantidad = static_cast<int>(numeros.size());
+    control_.EnVentana([v = ventana_, cantidad, ciclo] { v->MostrarMejor(cantidad, static_cast<qint64>(ciclo)); });
 }
 
 } // namespace detalle
@@ -80,29 +83,21 @@ QString CiclosTexto(double nCiclos) {
 } // namespace
 
 frmVentanaProceso::frmVentanaProceso(const praxi::EntradaReduccion& entrada, QWidget* padre, MotorReduccion motor)
-    : QDialog(padre), entrada_(entrada), motor_(motor ? std::move(motor) : MotorReduccion(&praxi::IniciarReduccion)),
-      puente_(std::make_unique<detalle::PuenteReduccion>()) {
+    : QDialog(padre),
+      datos_(std::make_shared<const Datos>(
+          Datos{entrada.jugados, entrada.TablaCondicionadas, entrada.TodasPresentes, entrada.opciones})),
+      motor_(motor ? std::move(motor) : MotorReduccion(&praxi::IniciarReduccion)),
+      trabajo_(new TrabajoSegundoPlano(this)) {
     setObjectName(QStringLiteral("frmVentanaProceso"));
     setWindowTitle(QStringLiteral("Reduciendo..."));
     setModal(true);
     Construir();
     QuitarCerrar(this);
-    using P = detalle::PuenteReduccion;
-    connect(puente_.get(), &P::EstadoCambiado, lblCiclos_, &QLabel::setText, Qt::QueuedConnection);
-    connect(puente_.get(), &P::ProgresoCambiado, barra_, &BarraProgreso::PonerProgreso, Qt::QueuedConnection);
-    connect(
-        puente_.get(), &P::CiclosCambiados, this, [this](double n) { lblCiclos_->setText(CiclosTexto(n)); },
-        Qt::QueuedConnection);
-    connect(puente_.get(), &P::NuevoMejor, this, &frmVentanaProceso::MostrarMejor, Qt::QueuedConnection);
-    connect(puente_.get(), &P::Terminado, this, &frmVentanaProceso::Finalizar, Qt::QueuedConnection);
 }
 
-frmVentanaProceso::~frmVentanaProceso() {
-    // The window may only go while a run is on if its owner goes too: stop the run and wait.
-    detener_ = true;
-    if (hilo_.joinable())
-        hilo_.join();
-}
+// The window may only go while a run is on if its owner goes too: the helper, its child, stops
+// the run and waits for it.
+frmVentanaProceso::~frmVentanaProceso() = default;
 
 void frmVentanaProceso::Construir() {
     auto* titTipo = new QLabel(QStringLiteral("Tipo :"), this);
@@ -147,8 +142,8 @@ void frmVentanaProceso::Construir() {
     todo->addWidget(barra_);
     setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
 
-    lblTipo_->setText(TextoTipo(entrada_.opciones.tipo));
-    lblApuestasVP_->setText(praxi::ficheros::FormatoMiles(static_cast<int64_t>(entrada_.TablaCondicionadas.size())));
+    lblTipo_->setText(TextoTipo(datos_->opciones.tipo));
+    lblApuestasVP_->setText(praxi::ficheros::FormatoMiles(static_cast<int64_t>(datos_->condicionadas.size())));
     lblCiclos_->setText(QStringLiteral("0"));
 }
 
@@ -171,29 +166,28 @@ void frmVentanaProceso::showEvent(QShowEvent* evento) {
 void frmVentanaProceso::Iniciar() {
     barra_->PonerProgreso(0);
     lblCiclos_->setText(QStringLiteral("0"));
-    hilo_ = std::jthread([this] {
-        try {
-            resultado_ = motor_(entrada_, *puente_, detener_);
-        } catch (const std::exception& e) {
-            resultado_ = {};
-            error_ = QStringLiteral("ERROR: ") + QString::fromLocal8Bit(e.what());
-        }
-        emit puente_->Terminado();
-    });
+    trabajo_->Lanzar(
+        [datos = datos_, motor = motor_, ventana = this](ControlTrabajo& control) {
+            const praxi::EntradaReduccion entrada{datos->jugados, datos->condicionadas, datos->TodasPresentes,
+                                                  datos->opciones};
+            detalle::PuenteReduccion puente(control, ventana);
+            return motor(entrada, puente, control.Parada());
+        },
+        [this](praxi::ResultadoReduccion r) { Finalizar(std::move(r), QString()); },
+        [this](const QString& error) { Finalizar({}, QStringLiteral("ERROR: ") + error); });
 }
 
-void frmVentanaProceso::Finalizar() {
-    if (hilo_.joinable())
-        hilo_.join();
+void frmVentanaProceso::Finalizar(praxi::ResultadoReduccion r, const QString& error) {
+    resultado_ = std::move(r);
+    error_ = error;
     barra_->PonerProgreso(0);
     lblCiclos_->setText(CiclosTexto(resultado_.nCiclos));
-    detener_ = true;
     enMarcha_ = false;
     accept();
 }
 
 void frmVentanaProceso::Detener() {
-    detener_ = true;
+    trabajo_->Detener();
     cmdDETENER_->setEnabled(false);
 }
 

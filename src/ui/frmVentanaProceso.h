@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "core/reduccion.h"
 
@@ -21,28 +21,27 @@ namespace praxi::ui {
 
 class BarraProgreso;
 
+class frmVentanaProceso;
+class TrabajoSegundoPlano;
+class ControlTrabajo;
+
 namespace detalle {
 
-// Receives the engine's calls on the worker thread and passes them on as queued signals,
+// Receives the engine's calls on the worker thread and passes them to the window's thread,
 // dropping progress and cycle updates that come faster than the eye can follow.
-class PuenteReduccion : public QObject, public praxi::ObservadorReduccion {
-    Q_OBJECT
+class PuenteReduccion : public praxi::ObservadorReduccion {
 public:
+    PuenteReduccion(ControlTrabajo& control, frmVentanaProceso* ventana) : control_(control), ventana_(ventana) {}
     void Estado(std::string_view texto) override;
     void Progreso(int porcentaje) override;
     void CicloTerminado(double nCiclos) override;
     void MejorResultado(const std::vector<praxi::Combinacion>& numeros, int64_t ciclo) override;
 
-signals:
-    void EstadoCambiado(const QString& texto);
-    void ProgresoCambiado(int porcentaje);
-    void CiclosCambiados(double nCiclos);
-    void NuevoMejor(int cantidad, qint64 ciclo);
-    void Terminado();
-
 private:
     using Reloj = std::chrono::steady_clock;
     static constexpr std::chrono::milliseconds kPausa{30};
+    ControlTrabajo& control_;
+    frmVentanaProceso* ventana_;
     std::string ultimoEstado_;
     int ultimoProgreso_ = -1;
     Reloj::time_point ultimoProgresoEnviado_{};
@@ -58,7 +57,7 @@ public:
     using MotorReduccion = std::function<praxi::ResultadoReduccion(const praxi::EntradaReduccion&,
                                                                    praxi::ObservadorReduccion&, std::atomic<bool>&)>;
 
-    // `entrada` and the tables it refers to must outlive the window.
+    // The window runs on its own copy of `entrada`'s tables.
     frmVentanaProceso(const praxi::EntradaReduccion& entrada, QWidget* padre, MotorReduccion motor = {});
     ~frmVentanaProceso() override;
 
@@ -86,15 +85,22 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
+    friend class detalle::PuenteReduccion;
+    // What the worker reads: a copy of the reduction's input.
+    struct Datos {
+        praxi::NumerosJugados jugados;
+        std::vector<praxi::Combinacion> condicionadas;
+        bool TodasPresentes = false;
+        praxi::ParametrosReduccion opciones;
+    };
+
     void Construir();
     void Iniciar();
-    void Finalizar();
+    void Finalizar(praxi::ResultadoReduccion r, const QString& error);
     void MostrarMejor(int cantidad, qint64 ciclo);
 
-    praxi::EntradaReduccion entrada_;
+    std::shared_ptr<const Datos> datos_;
     MotorReduccion motor_;
-    std::unique_ptr<detalle::PuenteReduccion> puente_;
-    std::atomic<bool> detener_{false};
     praxi::ResultadoReduccion resultado_;
     QString error_;
     bool iniciado_ = false;
@@ -105,8 +111,7 @@ private:
     QLabel* lblCiclos_ = nullptr;
     BarraProgreso* barra_ = nullptr;
     QToolButton* cmdDETENER_ = nullptr;
-
-    std::jthread hilo_; // last: joined before anything it uses is destroyed
+    TrabajoSegundoPlano* trabajo_ = nullptr;
 };
 
 } // namespace praxi::ui

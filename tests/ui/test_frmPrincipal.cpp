@@ -98,9 +98,7 @@ private slots:
         QVERIFY(v.estado->cfg.seleccion.CaballoMarcado[5]); // horses untouched
         QCOMPARE(v.Control<QLabel>("lblTipoCombinacion")->text(), QString::number(despues.size()) + " Números");
         for (int n = 1; n <= 31; ++n) // the grid shows the same selection
-            QCOMPARE(v.Control<QLabel>(QStringLiteral("lblNumero_%1").arg(n - 1))
-                         ->styleSheet()
-                         .contains("background-color: rgb(0, 0, 255)"),
+            QCOMPARE(v.Control<QAbstractButton>(QStringLiteral("lblNumero_%1").arg(n - 1))->isChecked(),
                      despues.contains(n));
     }
 

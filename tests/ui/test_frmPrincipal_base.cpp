@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(Dialogos::TitulosMostrados().last(), kAbrir);
         QCOMPARE(v.Marcados(), (std::vector<int>{2, 9, 17, 30}));
         QVERIFY(v.estado->cfg.seleccion.CaballoMarcado[11]);
-        QVERIFY(v.Control("lblNumero_29")->styleSheet().contains("background-color: rgb(0, 0, 255)"));
+        QVERIFY(v.Control<QAbstractButton>("lblNumero_29")->isChecked());
         QCOMPARE(v.Control<QLabel>("lblTipoCombinacion")->text(), QStringLiteral("4 Números"));
         QVERIFY(v.Control<QCheckBox>("chkFiltros_5")->isChecked());
         QCOMPARE(v.Control<QComboBox>("cboTipoReduccion")->currentIndex(), 3);

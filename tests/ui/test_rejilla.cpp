@@ -17,7 +17,7 @@ namespace {
 QPoint CeldaVisible(const RejillaNumeros& r, int valor) {
     QList<int> xs, ys;
     for (int v = 1; v <= r.Cantidad(); ++v) {
-        const QPoint p = r.Etiqueta(v)->pos();
+        const QPoint p = r.Celda(v)->pos();
         if (!xs.contains(p.x()))
             xs.append(p.x());
         if (!ys.contains(p.y()))
@@ -25,7 +25,7 @@ QPoint CeldaVisible(const RejillaNumeros& r, int valor) {
     }
     std::sort(xs.begin(), xs.end());
     std::sort(ys.begin(), ys.end());
-    const QPoint p = r.Etiqueta(valor)->pos();
+    const QPoint p = r.Celda(valor)->pos();
     return {static_cast<int>(xs.indexOf(p.x())), static_cast<int>(ys.indexOf(p.y()))};
 }
 
@@ -61,27 +61,72 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&r));
         QCOMPARE(r.Cantidad(), caballos ? 12 : 31);
         QCOMPARE(CeldaVisible(r, valor), QPoint(columna, fila));
-        QCOMPARE(r.Etiqueta(valor)->text(), QString::number(valor));
+        QCOMPARE(r.Celda(valor)->text(), QString::number(valor));
         const QString nombre = QString(caballos ? "lblNumeroCaballo_" : "lblNumero_") + QString::number(valor - 1);
-        QCOMPARE(r.findChild<QLabel*>(nombre), r.Etiqueta(valor));
+        QCOMPARE(r.findChild<praxi::ui::CeldaRejilla*>(nombre), r.Celda(valor));
+        // Assistive technology hears what the cell is and that it can be checked.
+        QCOMPARE(r.Celda(valor)->accessibleName(),
+                 QString(caballos ? "Caballo " : "Número ") + QString::number(valor));
+        QVERIFY(r.Celda(valor)->isCheckable());
     }
 
     void clicConmutaYAvisa() {
         RejillaNumeros r(RejillaNumeros::Disposicion::Numeros31, "lblNumero");
         r.show();
         QSignalSpy conmutado(&r, &RejillaNumeros::Conmutado);
-        QTest::mouseClick(r.Etiqueta(12), Qt::LeftButton);
+        QTest::mouseClick(r.Celda(12), Qt::LeftButton);
         QVERIFY(r.Marcado(12));
         QCOMPARE(r.ContarMarcados(), 1);
-        QTest::mouseClick(r.Etiqueta(12), Qt::LeftButton);
+        QTest::mouseClick(r.Celda(12), Qt::LeftButton);
         QVERIFY(!r.Marcado(12));
-        QTest::mouseClick(r.Etiqueta(3), Qt::RightButton); // only the left button toggles
+        QTest::mouseClick(r.Celda(3), Qt::RightButton); // only the left button toggles
         QVERIFY(!r.Marcado(3));
         r.HabilitarValor(5, false);
-        QTest::mouseClick(r.Etiqueta(5), Qt::LeftButton);
+        QTest::mouseClick(r.Celda(5), Qt::LeftButton);
         QVERIFY(!r.Marcado(5));
         QCOMPARE(conmutado.count(), 2);
         QCOMPARE(conmutado.at(0).at(0).toInt(), 12);
+    }
+
+    // Tab enters the grid at one cell, arrows move (skipping disabled cells), Space toggles.
+    void tecladoRecorreYConmuta() {
+        QWidget ventana;
+        auto* antes = new QToolButton(&ventana);
+        auto* r = new RejillaNumeros(RejillaNumeros::Disposicion::Numeros31, "lblNumero", &ventana);
+        auto* despues = new QToolButton(&ventana);
+        antes->setFocusPolicy(Qt::StrongFocus);
+        despues->setFocusPolicy(Qt::StrongFocus);
+        QWidget::setTabOrder(antes, r);
+        QWidget::setTabOrder(r, despues);
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+        QSignalSpy conmutado(r, &RejillaNumeros::Conmutado);
+        antes->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), r->Celda(1));
+        QTest::keyClick(r->Celda(1), Qt::Key_Down); // 2 is below 1
+        QCOMPARE(QApplication::focusWidget(), r->Celda(2));
+        QTest::keyClick(r->Celda(2), Qt::Key_Right); // 10 is right of 2
+        QCOMPARE(QApplication::focusWidget(), r->Celda(10));
+        r->HabilitarValor(18, false);
+        QTest::keyClick(r->Celda(10), Qt::Key_Right); // 18 is disabled: on to 26
+        QCOMPARE(QApplication::focusWidget(), r->Celda(26));
+        QTest::keyClick(r->Celda(26), Qt::Key_Space);
+        QVERIFY(r->Marcado(26));
+        QCOMPARE(conmutado.count(), 1);
+        QCOMPARE(conmutado.at(0).at(0).toInt(), 26);
+        QTest::keyClick(r->Celda(26), Qt::Key_End);
+        QCOMPARE(QApplication::focusWidget(), r->Celda(31));
+        // One Tab leaves the grid, Shift+Tab comes back to the cell last used.
+        QTest::keyClick(r->Celda(31), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), despues);
+        QTest::keyClick(despues, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), r->Celda(31));
+        // The focused cell shows a frame of its own.
+        const QImage conFoco = r->Celda(31)->grab().toImage();
+        despues->setFocus();
+        const QImage sinFoco = r->Celda(31)->grab().toImage();
+        QVERIFY(conFoco != sinFoco);
     }
 
     void marcarSinSenalYAspecto() {
@@ -98,8 +143,8 @@ private slots:
         QCOMPARE(conmutado.count(), 0);
         // Marked cells are opaque blue with white text; unmarked ones show the background.
         const QImage imagen = r.grab().toImage();
-        const QRect marcada = r.Etiqueta(7)->geometry();
-        const QRect libre = r.Etiqueta(8)->geometry();
+        const QRect marcada = r.Celda(7)->geometry();
+        const QRect libre = r.Celda(8)->geometry();
         QCOMPARE(QColor(imagen.pixel(marcada.topLeft() + QPoint(4, 4))), QColor(0, 0, 255));
         QCOMPARE(QColor(imagen.pixel(libre.topLeft() + QPoint(4, 4))), r.palette().color(QPalette::Window));
     }
@@ -112,10 +157,10 @@ private slots:
         r.PonerCabeceraColumna(3, columna3);
         r.show();
         QVERIFY(QTest::qWaitForWindowExposed(&r));
-        QCOMPARE(fila7->geometry().center().y(), r.Etiqueta(8)->geometry().center().y());
-        QVERIFY(fila7->geometry().right() < r.Etiqueta(8)->geometry().left());
-        QCOMPARE(columna3->geometry().center().x(), r.Etiqueta(25)->geometry().center().x());
-        QVERIFY(columna3->geometry().bottom() < r.Etiqueta(25)->geometry().top());
+        QCOMPARE(fila7->geometry().center().y(), r.Celda(8)->geometry().center().y());
+        QVERIFY(fila7->geometry().right() < r.Celda(8)->geometry().left());
+        QCOMPARE(columna3->geometry().center().x(), r.Celda(25)->geometry().center().x());
+        QVERIFY(columna3->geometry().bottom() < r.Celda(25)->geometry().top());
     }
 
     void panelEsperaMuestraCentradoYCambiaDeColor() {

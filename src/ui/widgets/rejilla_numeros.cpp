@@ -2,8 +2,8 @@
 
 #include <QEvent>
 #include <QGridLayout>
-#include <QLabel>
-#include <QMouseEvent>
+#include <QKeyEvent>
+#include <QPainter>
 
 namespace praxi::ui {
 
@@ -11,44 +11,90 @@ namespace {
 
 // Marked: opaque blue RGB(0, 0, 255) with white bold text. Unmarked: transparent, black text.
 // Disabled cells fade so an imported, non-editable selection still reads at a glance.
-const QString kEstiloMarcado =
-    QStringLiteral("QLabel { background-color: rgb(0, 0, 255); color: white; font-weight: bold;"
-                   " border: 1px solid rgb(0, 0, 170); border-radius: 4px; }"
-                   "QLabel:hover { border: 1px solid rgb(0, 0, 100); }"
-                   "QLabel:disabled { background-color: rgb(128, 140, 200); color: rgb(235, 235, 245);"
-                   " border: 1px solid rgb(120, 128, 170); }");
-const QString kEstiloNormal =
-    QStringLiteral("QLabel { background-color: transparent; color: black; font-weight: normal;"
-                   " border: 1px solid rgb(150, 160, 180); border-radius: 4px; }"
-                   "QLabel:hover { border: 1px solid rgb(0, 0, 255); }"
-                   "QLabel:disabled { color: rgb(165, 165, 165); border: 1px solid rgb(210, 212, 218); }");
+struct Aspecto {
+    QColor fondo;
+    QColor texto;
+    QColor borde;
+};
+
+Aspecto AspectoDe(bool marcado, bool habilitado, bool encima) {
+    if (marcado)
+        return habilitado ? Aspecto{QColor(0, 0, 255), Qt::white, encima ? QColor(0, 0, 100) : QColor(0, 0, 170)}
+                          : Aspecto{QColor(128, 140, 200), QColor(235, 235, 245), QColor(120, 128, 170)};
+    return habilitado ? Aspecto{Qt::transparent, Qt::black, encima ? QColor(0, 0, 255) : QColor(150, 160, 180)}
+                      : Aspecto{Qt::transparent, QColor(165, 165, 165), QColor(210, 212, 218)};
+}
+
+const QColor kFoco(255, 140, 0);
 
 } // namespace
+
+CeldaRejilla::CeldaRejilla(int valor, QWidget* padre) : QAbstractButton(padre), valor_(valor) {
+    setText(QString::number(valor));
+    setCheckable(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setCursor(Qt::PointingHandCursor);
+    setFixedSize(RejillaNumeros::kAnchoCelda, RejillaNumeros::kAltoCelda);
+}
+
+QSize CeldaRejilla::sizeHint() const {
+    return {RejillaNumeros::kAnchoCelda, RejillaNumeros::kAltoCelda};
+}
+
+void CeldaRejilla::enterEvent(QEnterEvent* evento) {
+    encima_ = true;
+    update();
+    QAbstractButton::enterEvent(evento);
+}
+
+void CeldaRejilla::leaveEvent(QEvent* evento) {
+    encima_ = false;
+    update();
+    QAbstractButton::leaveEvent(evento);
+}
+
+void CeldaRejilla::paintEvent(QPaintEvent*) {
+    const Aspecto a = AspectoDe(isChecked(), isEnabled(), encima_ && isEnabled());
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF caja = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(a.borde);
+    p.setBrush(a.fondo);
+    p.drawRoundedRect(caja, 4, 4);
+    if (hasFocus()) {
+        p.setPen(QPen(kFoco, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(caja.adjusted(1, 1, -1, -1), 3, 3);
+    }
+    QFont letra = font();
+    letra.setBold(isChecked());
+    p.setFont(letra);
+    p.setPen(a.texto);
+    p.drawText(rect(), Qt::AlignCenter, text());
+}
 
 RejillaNumeros::RejillaNumeros(Disposicion d, const QString& prefijo, QWidget* padre)
     : QWidget(padre), disposicion_(d), rejilla_(new QGridLayout(this)) {
     const int cantidad = d == Disposicion::Numeros31 ? 31 : 12;
     rejilla_->setContentsMargins(0, 0, 0, 0);
     rejilla_->setSpacing(kSeparacion);
-    etiquetas_.reserve(cantidad);
-    marcado_.assign(cantidad, false);
+    celdas_.reserve(cantidad);
     for (int valor = 1; valor <= cantidad; ++valor) {
-        auto* etiqueta = new QLabel(QString::number(valor), this);
-        etiqueta->setObjectName(prefijo + QLatin1Char('_') + QString::number(valor - 1));
-        etiqueta->setAlignment(Qt::AlignCenter);
-        etiqueta->setFixedSize(kAnchoCelda, kAltoCelda);
-        etiqueta->setCursor(Qt::PointingHandCursor);
-        etiqueta->installEventFilter(this);
+        auto* celda = new CeldaRejilla(valor, this);
+        celda->setObjectName(prefijo + QLatin1Char('_') + QString::number(valor - 1));
+        celda->installEventFilter(this);
+        connect(celda, &QAbstractButton::clicked, this, [this, valor] { Pulsada(valor); });
         // Row 0 and column 0 of the layout are kept for the header buttons.
-        rejilla_->addWidget(etiqueta, FilaDe(valor) + 1, ColumnaDe(valor) + 1);
-        etiquetas_.push_back(etiqueta);
-        Pintar(valor);
+        rejilla_->addWidget(celda, FilaDe(valor) + 1, ColumnaDe(valor) + 1);
+        celdas_.push_back(celda);
     }
+    PonerNombreAccesible(d == Disposicion::Numeros31 ? QStringLiteral("Número") : QStringLiteral("Caballo"));
+    HacerActual(1);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 int RejillaNumeros::Cantidad() const {
-    return static_cast<int>(etiquetas_.size());
+    return static_cast<int>(celdas_.size());
 }
 
 int RejillaNumeros::Filas() const {
@@ -67,15 +113,20 @@ int RejillaNumeros::ColumnaDe(int valor) const {
     return disposicion_ == Disposicion::Numeros31 ? (valor - 1) / 8 : (valor - 1) % 4;
 }
 
+int RejillaNumeros::ValorEn(int fila, int columna) const {
+    if (fila < 0 || fila >= Filas() || columna < 0 || columna >= Columnas())
+        return 0;
+    const int valor = disposicion_ == Disposicion::Numeros31 ? columna * 8 + fila + 1 : fila * 4 + columna + 1;
+    return valor <= Cantidad() ? valor : 0;
+}
+
 bool RejillaNumeros::Marcado(int valor) const {
-    return valor >= 1 && valor <= Cantidad() && marcado_[valor - 1];
+    return valor >= 1 && valor <= Cantidad() && celdas_[valor - 1]->isChecked();
 }
 
 void RejillaNumeros::Marcar(int valor, bool marcado) {
-    if (valor < 1 || valor > Cantidad() || marcado_[valor - 1] == marcado)
-        return;
-    marcado_[valor - 1] = marcado;
-    Pintar(valor);
+    if (CeldaRejilla* c = Celda(valor))
+        c->setChecked(marcado);
 }
 
 void RejillaNumeros::DesmarcarTodos() {
@@ -90,20 +141,25 @@ void RejillaNumeros::MarcarTodos() {
 
 int RejillaNumeros::ContarMarcados() const {
     int total = 0;
-    for (bool m : marcado_)
-        total += m ? 1 : 0;
+    for (const CeldaRejilla* c : celdas_)
+        total += c->isChecked() ? 1 : 0;
     return total;
 }
 
 void RejillaNumeros::HabilitarValor(int valor, bool habilitado) {
-    if (QLabel* etiqueta = Etiqueta(valor)) {
-        etiqueta->setEnabled(habilitado);
-        etiqueta->setCursor(habilitado ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (CeldaRejilla* c = Celda(valor)) {
+        c->setEnabled(habilitado);
+        c->setCursor(habilitado ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
 }
 
-QLabel* RejillaNumeros::Etiqueta(int valor) const {
-    return valor >= 1 && valor <= Cantidad() ? etiquetas_[valor - 1] : nullptr;
+CeldaRejilla* RejillaNumeros::Celda(int valor) const {
+    return valor >= 1 && valor <= Cantidad() ? celdas_[valor - 1] : nullptr;
+}
+
+void RejillaNumeros::PonerNombreAccesible(const QString& base) {
+    for (CeldaRejilla* c : celdas_)
+        c->setAccessibleName(base + QLatin1Char(' ') + QString::number(c->Valor()));
 }
 
 void RejillaNumeros::PonerCabeceraFila(int fila, QWidget* w) {
@@ -116,24 +172,73 @@ void RejillaNumeros::PonerCabeceraColumna(int columna, QWidget* w) {
         rejilla_->addWidget(w, 0, columna + 1, Qt::AlignCenter);
 }
 
-bool RejillaNumeros::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::MouseButtonPress) {
-        const auto* raton = static_cast<QMouseEvent*>(evento);
-        for (int valor = 1; valor <= Cantidad(); ++valor) {
-            if (etiquetas_[valor - 1] != objeto)
-                continue;
-            if (raton->button() != Qt::LeftButton || !etiquetas_[valor - 1]->isEnabled())
-                return false;
-            Marcar(valor, !Marcado(valor));
-            emit Conmutado(valor);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(objeto, evento);
+void RejillaNumeros::Pulsada(int valor) {
+    CeldaRejilla* c = Celda(valor);
+    if (c == nullptr || !c->isEnabled())
+        return;
+    c->setChecked(!c->isChecked());
+    emit Conmutado(valor);
 }
 
-void RejillaNumeros::Pintar(int valor) {
-    etiquetas_[valor - 1]->setStyleSheet(marcado_[valor - 1] ? kEstiloMarcado : kEstiloNormal);
+// Only the current cell is a Tab stop, so Tab enters and leaves the grid in one step.
+void RejillaNumeros::HacerActual(int valor) {
+    actual_ = valor;
+    for (CeldaRejilla* c : celdas_)
+        c->setFocusPolicy(c->Valor() == valor ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+// Arrows move to the next enabled cell in that direction; Home and End to the first and last.
+bool RejillaNumeros::MoverFoco(int valor, int key) {
+    int df = 0, dc = 0;
+    switch (key) {
+    case Qt::Key_Up:
+        df = -1;
+        break;
+    case Qt::Key_Down:
+        df = 1;
+        break;
+    case Qt::Key_Left:
+        dc = -1;
+        break;
+    case Qt::Key_Right:
+        dc = 1;
+        break;
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        const bool inicio = key == Qt::Key_Home;
+        for (int i = 0; i < Cantidad(); ++i) {
+            CeldaRejilla* c = celdas_[inicio ? i : Cantidad() - 1 - i];
+            if (c->isEnabled()) {
+                HacerActual(c->Valor());
+                c->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+    int fila = FilaDe(valor) + df, columna = ColumnaDe(valor) + dc;
+    for (int destino = ValorEn(fila, columna); destino != 0; destino = ValorEn(fila += df, columna += dc)) {
+        if (celdas_[destino - 1]->isEnabled()) {
+            HacerActual(destino);
+            celdas_[destino - 1]->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+    return true;
+}
+
+bool RejillaNumeros::eventFilter(QObject* objeto, QEvent* evento) {
+    auto* celda = qobject_cast<CeldaRejilla*>(objeto);
+    if (celda != nullptr && celda->parentWidget() == this) {
+        if (evento->type() == QEvent::FocusIn)
+            HacerActual(celda->Valor());
+        else if (evento->type() == QEvent::KeyPress)
+            return MoverFoco(celda->Valor(), static_cast<QKeyEvent*>(evento)->key());
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 } // namespace praxi::ui

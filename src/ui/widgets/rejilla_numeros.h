@@ -1,15 +1,37 @@
 #pragma once
-// One reusable grid of toggle labels: the 31 numbers (four columns of eight, running down) and
-// the 12 horses (three rows of four) of the main window and of the filter editors.
+// One reusable grid of toggle cells: the 31 numbers (four columns of eight, running down) and
+// the 12 horses (three rows of four) of the main window and of the filter editors. The cells are
+// checkable buttons: the mouse, the keyboard (Tab enters the grid, arrows move, Space toggles)
+// and assistive technology all reach them.
 
+#include <QAbstractButton>
 #include <QWidget>
 #include <array>
 #include <vector>
 
 class QGridLayout;
-class QLabel;
 
 namespace praxi::ui {
+
+// One cell. Its check state is the grid's: a click asks the grid to toggle it instead of
+// toggling itself, so a disabled or refused change never shows as marked.
+class CeldaRejilla : public QAbstractButton {
+    Q_OBJECT
+public:
+    CeldaRejilla(int valor, QWidget* padre);
+    int Valor() const { return valor_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void nextCheckState() override {}
+    void enterEvent(QEnterEvent* evento) override;
+    void leaveEvent(QEvent* evento) override;
+
+private:
+    int valor_;
+    bool encima_ = false;
+};
 
 class RejillaNumeros : public QWidget {
     Q_OBJECT
@@ -23,7 +45,9 @@ public:
     static constexpr int kAltoCelda = 26;
     static constexpr int kSeparacion = 4;
 
-    // `prefijo` names the labels: prefijo + "_" + index (0-based), e.g. "lblNumero_12".
+    // `prefijo` names the cells: prefijo + "_" + index (0-based), e.g. "lblNumero_12". The
+    // accessible name of a cell is "Número 12" or "Caballo 3" unless PonerNombreAccesible says
+    // otherwise.
     RejillaNumeros(Disposicion d, const QString& prefijo, QWidget* padre = nullptr);
 
     int Cantidad() const;
@@ -39,7 +63,9 @@ public:
     void MarcarTodos();                   // no signal
     int ContarMarcados() const;
     void HabilitarValor(int valor, bool habilitado);
-    QLabel* Etiqueta(int valor) const;
+    CeldaRejilla* Celda(int valor) const;
+    // Accessible names "<base> N" (a window with several grids tells them apart).
+    void PonerNombreAccesible(const QString& base);
 
     // Places a header widget (the row and column buttons of the main window) left of row `fila`
     // or above column `columna`, aligned with its cells. The grid takes ownership.
@@ -47,18 +73,21 @@ public:
     void PonerCabeceraColumna(int columna, QWidget* w);
 
 signals:
-    // A click toggled `valor` (enabled labels only).
+    // A click or Space toggled `valor` (enabled cells only).
     void Conmutado(int valor);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void Pintar(int valor);
+    void Pulsada(int valor);
+    bool MoverFoco(int valor, int key);
+    int ValorEn(int fila, int columna) const;
+    void HacerActual(int valor);
     Disposicion disposicion_;
-    QGridLayout* rejilla_;           // owned through the widget
-    std::vector<QLabel*> etiquetas_; // index valor-1, owned by this widget
-    std::vector<bool> marcado_;
+    QGridLayout* rejilla_;              // owned through the widget
+    std::vector<CeldaRejilla*> celdas_; // index valor-1, owned by this widget
+    int actual_ = 1;                    // the one cell Tab stops at
 };
 
 } // namespace praxi::ui
