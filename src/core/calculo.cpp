@@ -89,7 +89,8 @@ int32_t GenerarYFiltrar(Estado& e, const AvisoFiltro& aviso, const std::atomic<b
         return 0;
     e.ApuestaEliminada.assign(e.TablaApuestas.size(), 0);
     ContextoFiltros c{e.TablaApuestas, e.jugados, e.ApuestaEliminada};
-    const int32_t quitadas = AplicarFiltros(e.cfg.chkFiltros, e.cfg.filtros, *e.grupos, c, e.EliminadasFiltro, aviso, detener);
+    const int32_t quitadas =
+        AplicarFiltros(e.cfg.chkFiltros, e.cfg.filtros, *e.grupos, c, e.EliminadasFiltro, aviso, detener);
     e.TodasPresentes = !e.cfg.desdeFichero && quitadas == 0;
     return e.nApuestas - quitadas;
 }

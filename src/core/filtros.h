@@ -2,8 +2,8 @@
 // The filter pipeline: nine evaluators, each one pass over the initial bets that marks the
 // failing ones in ApuestaEliminada and returns how many it removed.
 
-#include <atomic>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string_view>

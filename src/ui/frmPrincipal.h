@@ -83,6 +83,9 @@ public:
 
     // Seeds "Azar" with a fixed value instead of the clock (tests).
     void FijarSemillaAzar(uint64_t semilla) { semillaAzar_ = semilla; }
+    // The generation and filters "Calcular" runs on its worker (tests); empty: the program's own.
+    using MotorGeneracion = std::function<int32_t(praxi::Estado&, const praxi::AvisoFiltro&, const std::atomic<bool>*)>;
+    void FijarMotorGeneracion(MotorGeneracion motor) { motorGeneracion_ = std::move(motor); }
     // The engine the process window runs (tests); empty: the program's own.
     void FijarMotorReduccion(frmVentanaProceso::MotorReduccion motor) { motorReduccion_ = std::move(motor); }
 
@@ -164,9 +167,10 @@ private:
     std::optional<uint64_t> semillaAzar_;
     praxi::Generador generador_;
     frmVentanaProceso::MotorReduccion motorReduccion_;
+    MotorGeneracion motorGeneracion_;
     TrabajoSegundoPlano* trabajo_ = nullptr; // child: stops and is waited for before the state goes
-    QSet<QObject*> pendientes_;             // controls whose windows come later: always disabled
-    ficheros::OpcionesASCII opcionesASCII_; // kept for the whole run, shared by the save dialogs
+    QSet<QObject*> pendientes_;              // controls whose windows come later: always disabled
+    ficheros::OpcionesASCII opcionesASCII_;  // kept for the whole run, shared by the save dialogs
 
     // Menus and actions.
     QMenu* menuArchivo_ = nullptr;

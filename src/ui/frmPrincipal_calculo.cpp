@@ -130,14 +130,15 @@ void frmPrincipal::CalcularCombinacion() {
     // The worker computes on its own copy of the setup; the window takes the tables back.
     std::shared_ptr<praxi::Estado> copia = praxi::CopiaParaCalculo(estado_);
     trabajo_->Lanzar(
-        [this, copia](ControlTrabajo& control) {
+        [this, copia, generar = motorGeneracion_ ? motorGeneracion_ : MotorGeneracion(&praxi::GenerarYFiltrar)](
+            ControlTrabajo& control) {
             Generacion g;
             g.tablas = copia;
             const auto aviso = [this, &control](int filtro) {
                 const QString texto = Texto(praxi::kNombresFiltros[filtro].progreso);
                 control.EnVentana([this, texto] { picVentanaEspera_->PonerTexto(texto); });
             };
-            g.condicionadas = praxi::GenerarYFiltrar(*copia, aviso, &control.Parada());
+            g.condicionadas = generar(*copia, aviso, &control.Parada());
             if (control.Detenido()) {
                 g.detenido = true;
                 return g;

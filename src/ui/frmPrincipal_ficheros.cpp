@@ -118,9 +118,10 @@ void frmPrincipal::ImportacionLeida(const QString& ruta, std::shared_ptr<fichero
     MostrarSeleccion();
 
     picVentanaEspera_->Mostrar(QStringLiteral("Analizando ..."), false);
-    trabajo_->Lanzar([r](ControlTrabajo&) { return std::make_shared<SistemaImportado>(ConstruirSistemaImportado(r->apuestas)); },
-                     [this, r](std::shared_ptr<SistemaImportado> sistema) { AdoptarSistema(r, std::move(sistema)); },
-                     [this](const QString& error) { FalloImportacion(error); });
+    trabajo_->Lanzar(
+        [r](ControlTrabajo&) { return std::make_shared<SistemaImportado>(ConstruirSistemaImportado(r->apuestas)); },
+        [this, r](std::shared_ptr<SistemaImportado> sistema) { AdoptarSistema(r, std::move(sistema)); },
+        [this](const QString& error) { FalloImportacion(error); });
 }
 
 void frmPrincipal::AdoptarSistema(std::shared_ptr<ficheros::ResultadoImportacion> r,

@@ -83,9 +83,8 @@ QString CiclosTexto(double nCiclos) {
 } // namespace
 
 frmVentanaProceso::frmVentanaProceso(const praxi::EntradaReduccion& entrada, QWidget* padre, MotorReduccion motor)
-    : QDialog(padre),
-      datos_(std::make_shared<const Datos>(
-          Datos{entrada.jugados, entrada.TablaCondicionadas, entrada.TodasPresentes, entrada.opciones})),
+    : QDialog(padre), datos_(std::make_shared<const Datos>(Datos{entrada.jugados, entrada.TablaCondicionadas,
+                                                                 entrada.TodasPresentes, entrada.opciones})),
       motor_(motor ? std::move(motor) : MotorReduccion(&praxi::IniciarReduccion)),
       trabajo_(new TrabajoSegundoPlano(this)) {
     setObjectName(QStringLiteral("frmVentanaProceso"));

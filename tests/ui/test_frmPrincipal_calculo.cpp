@@ -21,6 +21,29 @@ using prueba::Ventana;
 
 namespace {
 
+// Every control a player can reach: buttons, boxes, lists, the filter labels and the actions
+// of the menus and the tool bar.
+QList<QObject*> Controles(const Ventana& v) {
+    QList<QObject*> r;
+    for (QWidget* w : v.w->findChildren<QWidget*>()) {
+        if (v.Control("picVentanaEspera")->isAncestorOf(w) || w->objectName().startsWith("qt_"))
+            continue;
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+            w->objectName().startsWith("lblFiltro_"))
+            r.append(w);
+    }
+    for (QAction* a : v.w->findChildren<QAction*>())
+        if (!a->isSeparator() && !a->objectName().isEmpty())
+            r.append(a);
+    return r;
+}
+
+bool Habilitado(QObject* o) {
+    if (auto* a = qobject_cast<QAction*>(o))
+        return a->isEnabled();
+    return static_cast<QWidget*>(o)->isEnabled();
+}
+
 praxi::ui::frmVentanaProceso* VentanaProceso(const Ventana& v) {
     return v.w->findChild<praxi::ui::frmVentanaProceso*>();
 }
@@ -82,28 +105,66 @@ private slots:
         QCOMPARE(v.Control<QLabel>("lblNumeroELiminadas_0")->text(), QStringLiteral("-"));
     }
 
-    // While the worker generates 736281 bets the window is locked, shows the waiting panel and
-    // keeps painting; everything comes back when it ends.
+    // While the worker generates and filters, every control that was enabled is locked (the
+    // waiting panel aside) and comes back when it ends; the window keeps painting meanwhile.
+    // The controls are found, not listed, so a new one cannot be forgotten.
     void bloqueoDuranteElCalculo() {
         Ventana v;
         v.Pulsar("imgALLNumeros");
         v.ClicCaballo(1);
         v.Pulsar("chkFiltros_0"); // DISTANCIAS with no bounds: removes nothing, shows "0"
+        std::atomic<bool> soltar{false};
+        v.w->FijarMotorGeneracion(
+            [&soltar](praxi::Estado& e, const praxi::AvisoFiltro& aviso, const std::atomic<bool>* detener) {
+                while (!soltar && !*detener)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return praxi::GenerarYFiltrar(e, aviso, detener);
+            });
+        const QList<QObject*> controles = Controles(v);
+        QVERIFY(controles.size() > 100); // 31 numbers, 12 horses, row buttons, menus ...
+        QList<QObject*> habilitados;
+        for (QObject* c : controles)
+            if (Habilitado(c))
+                habilitados.append(c);
+
         v.Clic("lblCalcular");
         QVERIFY(v.w->CalculoEnCurso());
         QVERIFY(v.Control("picVentanaEspera")->isVisible());
-        for (const char* control : {"lblNumero_4", "lblNumeroCaballo_0", "imgINIColumna_1", "chkFiltros_2",
-                                    "picOpcionesReduccion", "picApuestas", "cmdAbrirBASE", "lblCalcular"})
-            QVERIFY2(!v.Control(control)->isEnabled(), control);
-        QVERIFY(!v.Control<QAction>("imgCalcular")->isEnabled());
-        QVERIFY(!v.Control<QAction>("menuAbrirBaseXML")->isEnabled());
-        v.w->CalcularCombinacion(); // not re-entered
+        QTest::qWait(50);
+        for (QObject* c : habilitados)
+            QVERIFY2(!Habilitado(c), qPrintable(c->objectName()));
+        v.w->CalcularCombinacion();       // not re-entered
+        QVERIFY(v.w->grab().width() > 0); // it still paints
+        soltar = true;
         v.EsperarCalculo();
         QCOMPARE(v.Texto("txtApuestasReducidas"), QStringLiteral("736.281"));
         QCOMPARE(v.Control<QLabel>("lblNumeroELiminadas_0")->text(), QStringLiteral("0"));
-        QVERIFY(v.Control("lblNumero_4")->isEnabled());
-        QVERIFY(v.Control<QAction>("menuAbrirBaseXML")->isEnabled());
+        for (QObject* c : habilitados)
+            QVERIFY2(Habilitado(c), qPrintable(c->objectName()));
         QVERIFY(!v.Control<QAction>("menuEscrutador")->isEnabled()); // still waits for its window
+    }
+
+    // A stop asked from another thread (the window going away) ends generation and filters
+    // promptly; the window's tables are left as they were.
+    void detenerLaGeneracionDesdeOtroHilo() {
+        praxi::Estado e;
+        for (int n = 1; n <= praxi::kMaxNumero; ++n)
+            e.cfg.seleccion.NumeroMarcado[n] = true;
+        e.cfg.seleccion.CaballoMarcado[1] = true;
+        e.cfg.chkFiltros.fill(true);
+        std::atomic<bool> detener{false};
+        std::atomic<int> filtros{0};
+        std::thread otro([&] {
+            while (filtros == 0)
+                std::this_thread::yield();
+            detener = true;
+        });
+        const auto inicio = std::chrono::steady_clock::now();
+        praxi::GenerarYFiltrar(
+            e, [&](int) { ++filtros; }, &detener);
+        otro.join();
+        QVERIFY(std::chrono::steady_clock::now() - inicio < std::chrono::seconds(5));
+        QVERIFY(filtros < praxi::kNumFiltros); // the later filters never ran
     }
 
     void ceroApuestas() {

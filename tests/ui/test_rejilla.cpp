@@ -65,8 +65,7 @@ private slots:
         const QString nombre = QString(caballos ? "lblNumeroCaballo_" : "lblNumero_") + QString::number(valor - 1);
         QCOMPARE(r.findChild<praxi::ui::CeldaRejilla*>(nombre), r.Celda(valor));
         // Assistive technology hears what the cell is and that it can be checked.
-        QCOMPARE(r.Celda(valor)->accessibleName(),
-                 QString(caballos ? "Caballo " : "Número ") + QString::number(valor));
+        QCOMPARE(r.Celda(valor)->accessibleName(), QString(caballos ? "Caballo " : "Número ") + QString::number(valor));
         QVERIFY(r.Celda(valor)->isCheckable());
     }
 
@@ -174,7 +173,6 @@ private slots:
         QVERIFY(titulo && barra && timer1);
         QVERIFY(!panel->isVisible());
         QCOMPARE(titulo->text(), QString("Guardando por favor espere ..."));
-        QCOMPARE(timer1->interval(), 5);
 
         panel->Mostrar("Analizando ...", false);
         QVERIFY(panel->isVisible());

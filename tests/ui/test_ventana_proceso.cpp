@@ -104,11 +104,10 @@ private slots:
         QVERIFY(!ventana.EnMarcha());
         QVERIFY(ventana.Error().isEmpty());
         // "5 (n-1)" over seven numbers: one bet covers all seven conditioned bets.
-        if (ventana.Resultado().registrado) {
-            QCOMPARE(ventana.Resultado().TablaReducidas.size(), size_t(1));
-            QCOMPARE(Texto(ventana, "lblApuestasVP"), QString("1"));
-            QCOMPARE(ventana.findChild<QLabel*>("lblApuestasVP")->toolTip(), QString("Obtenida en el ciclo: 1"));
-        }
+        QVERIFY(ventana.Resultado().registrado);
+        QCOMPARE(ventana.Resultado().TablaReducidas.size(), size_t(1));
+        QCOMPARE(Texto(ventana, "lblApuestasVP"), QString("1"));
+        QCOMPARE(ventana.findChild<QLabel*>("lblApuestasVP")->toolTip(), QString("Obtenida en el ciclo: 1"));
     }
 
     void muestraElMejorResultadoYDetiene() {
