@@ -1,6 +1,7 @@
 // The BASE flows: new combination, open and save a BASE file.
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -45,16 +46,15 @@ void frmPrincipal::InicializarCombinacion() {
 void frmPrincipal::AbrirBase() {
     if (!combinacionGuardada_ && !Mensajes::Preguntar(this, kPreguntaAbrir))
         return;
-    ParametrosDialogo& p = Dialogos::Parametros();
+    PeticionDialogo p;
     p.propietario = this;
     p.filtro = kFiltroBase;
     p.titulo = kTituloAbrir;
-    p.nombreFichero.clear();
-    const QString ruta = Dialogos::DialogoAbrirFichero();
+    const QString ruta = Dialogos::AbrirFichero(p);
     if (ruta.isEmpty())
         return;
     txtFicheroBASE_->setText(QFileInfo(ruta).fileName());
-    txtFicheroBASE_->setToolTip(ruta);
+    txtFicheroBASE_->setToolTip(QDir::toNativeSeparators(ruta));
     LimpiarEliminadas();
 
     const ficheros::LecturaBase lectura = ficheros::LeerBaseXML(ruta, estado_.cfg);
@@ -70,12 +70,13 @@ void frmPrincipal::AbrirBase() {
 }
 
 void frmPrincipal::GuardarBase() {
-    ParametrosDialogo& p = Dialogos::Parametros();
+    PeticionDialogo p;
     p.propietario = this;
     p.filtro = kFiltroBase;
     p.titulo = kTituloGuardar;
-    p.nombreFichero = txtFicheroBASE_->text().isEmpty() ? kSinGuardar : txtFicheroBASE_->text();
-    const QString ruta = Dialogos::DialogoGuardarFichero();
+    p.nombrePropuesto = txtFicheroBASE_->text().isEmpty() ? kSinGuardar : txtFicheroBASE_->text();
+    p.rutaFinal = &ficheros::NormalizarRutaBase;
+    const QString ruta = Dialogos::GuardarFichero(p);
     if (ruta.isEmpty())
         return;
     estado_.cfg.ficheroASCII = txtFicheroASCII_->toolTip().toStdString();
@@ -85,6 +86,7 @@ void frmPrincipal::GuardarBase() {
         return;
     }
     txtFicheroBASE_->setText(QFileInfo(escrita).fileName());
+    txtFicheroBASE_->setToolTip(QDir::toNativeSeparators(escrita));
     combinacionGuardada_ = true;
 }
 

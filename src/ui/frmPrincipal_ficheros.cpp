@@ -54,13 +54,12 @@ void frmPrincipal::TerminarTareaLarga() {
 void frmPrincipal::ImportarDesdeFichero() {
     if (calculoEnCurso_)
         return;
-    ParametrosDialogo& p = Dialogos::Parametros();
+    PeticionDialogo p;
     p.propietario = this;
     p.filtro = kFiltroApuestas;
     p.indiceFiltro = 1;
     p.titulo = QStringLiteral("Abrir Fichero");
-    p.nombreFichero.clear();
-    const QString ruta = Dialogos::DialogoAbrirFichero();
+    const QString ruta = Dialogos::AbrirFichero(p);
     if (ruta.isEmpty())
         return;
 
@@ -173,16 +172,16 @@ void frmPrincipal::GuardarApuestasASCII() {
     frmOpcionesGuardar opciones(opcionesASCII_, this);
     opciones.exec();
 
-    ParametrosDialogo& p = Dialogos::Parametros();
+    PeticionDialogo p;
     p.propietario = this;
     p.filtro = kFiltroApuestas;
     p.indiceFiltro = 1;
     p.titulo = QStringLiteral("Guardar las apuestas en Modo ASCII");
-    p.nombreFichero = QStringLiteral("Apuestas.txt");
-    const QString elegida = Dialogos::DialogoGuardarFichero();
-    if (elegida.isEmpty())
+    p.nombrePropuesto = QStringLiteral("Apuestas.txt");
+    p.rutaFinal = &ConExtension;
+    const QString ruta = Dialogos::GuardarFichero(p);
+    if (ruta.isEmpty())
         return;
-    const QString ruta = ConExtension(elegida);
 
     const bool larga = estado_.TablaReducidas.size() >= kExportacionLarga;
     EmpezarTareaLarga();

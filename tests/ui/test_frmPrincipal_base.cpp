@@ -38,16 +38,18 @@ private slots:
         v.Pulsar("optTipo_0");
         v.Control<QLineEdit>("txtNColumnas")->setText("42");
 
+        // "mi base.txt" becomes "mi base.xml": the question names the file really written.
+        Mensajes::ResponderSiguiente(true);
         Dialogos::SiguienteFichero(dir.filePath("mi base.txt"));
         v.Pulsar("cmdGuardarBASE");
         QCOMPARE(Dialogos::TitulosMostrados(), QStringList{kGuardar});
-        QCOMPARE(Dialogos::Parametros().filtro,
-                 QStringLiteral("Fichero BASE (*.XML)|*.XML|Todos los archivos (*.*)|*.*|"));
+        QCOMPARE(Dialogos::FiltrosMostrados(), QStringList{"Fichero BASE (*.XML)|*.XML|Todos los archivos (*.*)|*.*|"});
         QVERIFY(QFile::exists(dir.filePath("mi base.xml")));
         QCOMPARE(v.Texto("txtFicheroBASE"), QStringLiteral("mi base.xml"));
-        QVERIFY(v.Control("txtFicheroBASE")->toolTip().isEmpty()); // saving leaves the tooltip
+        QCOMPARE(v.Control("txtFicheroBASE")->toolTip(), QDir::toNativeSeparators(dir.filePath("mi base.xml")));
         QVERIFY(v.w->CombinacionGuardada());
-        QVERIFY(Mensajes::Mostrados().isEmpty());
+        QCOMPARE(Mensajes::Mostrados(), QStringList{Dialogos::PreguntaCrear(dir.filePath("mi base.xml"))});
+        Mensajes::LimpiarMostrados();
 
         // Saved: "Nueva Base en XML" asks nothing and clears numbers, horses and filters.
         v.Control<QAction>("menuNuevaBaseXML")->trigger();
@@ -108,10 +110,11 @@ private slots:
         QTemporaryDir dir;
         Ventana v;
         v.ClicNumero(1);
+        Mensajes::ResponderSiguiente(true);
         Dialogos::SiguienteFichero(dir.filePath("no/existe/base.xml"));
         v.Pulsar("cmdGuardarBASE");
-        QCOMPARE(Mensajes::Mostrados(), QStringList{"ERROR AL GUARDAR EL FICHERO"});
-        QCOMPARE(Mensajes::Registros().first().icono, Mensajes::Icono::Error);
+        QCOMPARE(Mensajes::Mostrados().last(), QStringLiteral("ERROR AL GUARDAR EL FICHERO"));
+        QCOMPARE(Mensajes::Registros().last().icono, Mensajes::Icono::Error);
         QCOMPARE(v.Texto("txtFicheroBASE"), QStringLiteral("Sin guardar.xml"));
         QVERIFY(!v.w->CombinacionGuardada());
     }

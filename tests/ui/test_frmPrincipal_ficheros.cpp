@@ -124,6 +124,7 @@ private slots:
         v.w->CalcularCombinacion();
         v.EsperarCalculo();
         ElegirOpciones(2, 1);
+        Mensajes::ResponderSiguiente(true); // create "mis apuestas.txt"
         Dialogos::SiguienteFichero(dir.filePath("mis apuestas"));
         v.Pulsar("cmdGuardarReduccion");
         v.EsperarCalculo();

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ui/servicios/ajustes.h"
 #include "ui/servicios/dialogos.h"
 #include "ui/servicios/mensajes.h"
 #include "ui/servicios/shell.h"
@@ -89,23 +90,70 @@ private slots:
 
     void dialogosGuionizadosConservanElIndiceDeFiltro() {
         Dialogos::ActivarGuion(true);
-        auto& p = Dialogos::Parametros();
+        Mensajes::ActivarGuion(true);
+        PeticionDialogo p;
         p.titulo = "Abrir una BASE de PRAXILANDOR en XML";
         p.filtro = "Fichero BASE (*.XML)|*.XML|Todos los archivos (*.*)|*.*|";
         p.indiceFiltro = 1;
-        Dialogos::SiguienteFichero("/tmp/datos/mi base.XML", 2);
+        QTemporaryDir dir;
+        Dialogos::SiguienteFichero(dir.filePath("mi base.XML"), 2);
         Dialogos::SiguienteFichero(""); // cancel
-        QCOMPARE(Dialogos::DialogoAbrirFichero(), QString("/tmp/datos/mi base.XML"));
-        QCOMPARE(p.nombreFichero, QString("/tmp/datos/mi base.XML"));
-        QCOMPARE(p.tituloFichero, QString("mi base.XML"));
-        QCOMPARE(p.indiceFiltro, 2);
-        p.titulo = "Guardar una BASE de PRAXILANDOR en XML";
-        QCOMPARE(Dialogos::DialogoGuardarFichero(), QString());
-        QCOMPARE(p.nombreFichero, QString());
-        QCOMPARE(p.tituloFichero, QString());
-        QCOMPARE(p.indiceFiltro, 2); // a cancelled dialog leaves the previous index
+        QCOMPARE(Dialogos::AbrirFichero(p), dir.filePath("mi base.XML"));
+        QCOMPARE(Dialogos::IndiceFiltro(), 2);
+        QCOMPARE(Dialogos::CarpetaInicial(), dir.path()); // the next dialog opens there
+        PeticionDialogo g;
+        g.titulo = "Guardar una BASE de PRAXILANDOR en XML";
+        QCOMPARE(Dialogos::GuardarFichero(g), QString());
+        QCOMPARE(Dialogos::IndiceFiltro(), 2); // a cancelled dialog leaves the previous index
         QCOMPARE(Dialogos::TitulosMostrados(),
                  QStringList({"Abrir una BASE de PRAXILANDOR en XML", "Guardar una BASE de PRAXILANDOR en XML"}));
+    }
+
+    // The questions are asked about the path the program writes, after it adds or changes the
+    // extension: typing "base" where "base.xml" exists asks before replacing it; No goes back to
+    // the dialog and writes nothing.
+    void guardarPreguntaPorLaRutaFinal_data() {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<bool>("existe");
+        QTest::addColumn<QList<bool>>("respuestas");
+        QTest::addColumn<QString>("devuelta");
+        QTest::addColumn<int>("dialogos");
+        QTest::addRow("sin extension, existe, Si") << "base" << true << QList<bool>{true} << "base.xml" << 1;
+        QTest::addRow("otra extension, existe, No") << "base.txt" << true << QList<bool>{false} << "" << 2;
+        QTest::addRow("no existe, Si crea") << "nueva" << false << QList<bool>{true} << "nueva.xml" << 1;
+        QTest::addRow("no existe, No vuelve") << "nueva" << false << QList<bool>{false, true} << "nueva.xml" << 2;
+    }
+    void guardarPreguntaPorLaRutaFinal() {
+        QFETCH(QString, tecleado);
+        QFETCH(bool, existe);
+        QFETCH(QList<bool>, respuestas);
+        QFETCH(QString, devuelta);
+        QFETCH(int, dialogos);
+        QTemporaryDir dir;
+        const QString final = dir.filePath(QFileInfo(tecleado).completeBaseName() + ".xml");
+        if (existe) {
+            QFile f(final);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        Dialogos::ActivarGuion(true);
+        Mensajes::ActivarGuion(true);
+        Mensajes::LimpiarMostrados();
+        for (bool r : respuestas)
+            Mensajes::ResponderSiguiente(r);
+        Dialogos::SiguienteFichero(dir.filePath(tecleado));
+        Dialogos::SiguienteFichero(dir.filePath(tecleado)); // the dialog shown again after a No
+        PeticionDialogo p;
+        p.titulo = "Guardar";
+        p.rutaFinal = [](const QString& r) {
+            return QFileInfo(r).path() + "/" + QFileInfo(r).completeBaseName() + ".xml";
+        };
+        const QString ruta = Dialogos::GuardarFichero(p);
+        QCOMPARE(ruta, devuelta.isEmpty() ? QString() : dir.filePath(devuelta));
+        QCOMPARE(Dialogos::TitulosMostrados().size(), dialogos + (ruta.isEmpty() ? 1 : 0));
+        const QString pregunta = existe ? Dialogos::PreguntaReemplazar(final) : Dialogos::PreguntaCrear(final);
+        QCOMPARE(Mensajes::Mostrados().first(), pregunta);
+        QVERIFY(Mensajes::Registros().first().pregunta);
+        Mensajes::ActivarGuion(false);
     }
 
     void dialogoRealUsaYGuardaElIndiceDeFiltro() {
@@ -114,7 +162,8 @@ private slots:
         QFile f(ruta);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        auto& p = Dialogos::Parametros();
+        Dialogos::ActivarGuion(false);
+        PeticionDialogo p;
         p.titulo = "Abrir Fichero";
         p.filtro =
             "Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|";
@@ -129,10 +178,11 @@ private slots:
             dialogo->selectFile(ruta);
             static_cast<QDialog*>(dialogo)->accept(); // QFileDialog::accept, as the Open button does
         });
-        QCOMPARE(Dialogos::DialogoAbrirFichero(), ruta);
+        QCOMPARE(Dialogos::AbrirFichero(p), ruta);
         QCOMPARE(filtroInicial, QString("Ficheros de Apuestas (*.ASC *.asc)"));
-        QCOMPARE(p.indiceFiltro, 1);
-        QCOMPARE(p.tituloFichero, QString("apuestas.txt"));
+        QCOMPARE(Dialogos::IndiceFiltro(), 1);
+        // The folder is remembered for the next run too.
+        QCOMPARE(Ajustes::Leer("dialogos/carpeta").toString(), carpeta.path());
     }
 
     void carpetaProgramaRespetaLaVariable() {

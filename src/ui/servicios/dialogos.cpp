@@ -1,23 +1,32 @@
 #include "ui/servicios/dialogos.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <deque>
 
+#include "ui/servicios/ajustes.h"
+#include "ui/servicios/mensajes.h"
+#include "ui/servicios/shell.h"
+
 namespace praxi::ui {
 
 namespace {
+
+const QString kClaveCarpeta = QStringLiteral("dialogos/carpeta");
 
 struct RespuestaGuion {
     QString ruta;
     int indiceFiltro = 0;
 };
 
+// What is shared from one dialog to the next for the program's life, and the test script.
 struct EstadoDialogos {
-    ParametrosDialogo parametros;
+    int indiceFiltro = 1;
     bool guion = false;
     std::deque<RespuestaGuion> respuestas;
     QStringList titulos;
+    QStringList filtros;
 };
 
 EstadoDialogos& Estado() {
@@ -52,65 +61,96 @@ QString SinPatronFinal(const QString& descripcion) {
 
 enum class Tipo { Abrir, Guardar };
 
-QString Resultado(ParametrosDialogo& p, const QString& ruta) {
-    p.nombreFichero = ruta.trimmed();
-    p.tituloFichero = p.nombreFichero.isEmpty() ? QString() : QFileInfo(p.nombreFichero).fileName();
-    return p.nombreFichero;
+QString Aceptada(const QString& ruta) {
+    const QString limpia = ruta.trimmed();
+    if (!limpia.isEmpty())
+        Ajustes::Escribir(kClaveCarpeta, QFileInfo(limpia).absolutePath());
+    return limpia;
 }
 
-QString Guionizado(EstadoDialogos& estado) {
-    ParametrosDialogo& p = estado.parametros;
+QString Guionizado(EstadoDialogos& estado, const PeticionDialogo& p) {
     estado.titulos.append(p.titulo);
+    estado.filtros.append(p.filtro);
     RespuestaGuion r;
     if (!estado.respuestas.empty()) {
         r = estado.respuestas.front();
         estado.respuestas.pop_front();
     }
     if (!r.ruta.isEmpty() && r.indiceFiltro > 0)
-        p.indiceFiltro = r.indiceFiltro;
-    return Resultado(p, r.ruta);
+        estado.indiceFiltro = r.indiceFiltro;
+    return r.ruta.trimmed();
 }
 
-QString Mostrar(Tipo tipo) {
+// One showing of the dialog: the chosen path or "".
+QString Mostrar(Tipo tipo, const PeticionDialogo& p, const QString& nombre) {
     EstadoDialogos& estado = Estado();
+    if (p.indiceFiltro > 0)
+        estado.indiceFiltro = p.indiceFiltro;
     if (estado.guion)
-        return Guionizado(estado);
-    ParametrosDialogo& p = estado.parametros;
+        return Guionizado(estado, p);
     const QStringList filtros = Dialogos::FiltrosQt(p.filtro);
-    QFileDialog dialogo(p.propietario, p.titulo);
+    QFileDialog dialogo(p.propietario, p.titulo, Dialogos::CarpetaInicial());
     dialogo.setOption(QFileDialog::DontUseNativeDialog, true);
     dialogo.setNameFilters(filtros);
-    if (p.indiceFiltro >= 1 && p.indiceFiltro <= filtros.size())
-        dialogo.selectNameFilter(filtros.at(p.indiceFiltro - 1));
+    if (estado.indiceFiltro >= 1 && estado.indiceFiltro <= filtros.size())
+        dialogo.selectNameFilter(filtros.at(estado.indiceFiltro - 1));
     if (tipo == Tipo::Abrir) {
         dialogo.setAcceptMode(QFileDialog::AcceptOpen);
         dialogo.setFileMode(QFileDialog::ExistingFile);
     } else {
         dialogo.setAcceptMode(QFileDialog::AcceptSave);
         dialogo.setFileMode(QFileDialog::AnyFile);
-        if (!p.nombreFichero.isEmpty())
-            dialogo.selectFile(p.nombreFichero);
+        // The program asks itself, about the path it will really write.
+        dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
+        if (!nombre.isEmpty())
+            dialogo.selectFile(nombre);
     }
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-        return Resultado(p, QString());
+        return {};
     const qsizetype indice = filtros.indexOf(dialogo.selectedNameFilter());
     if (indice >= 0)
-        p.indiceFiltro = static_cast<int>(indice) + 1;
-    return Resultado(p, dialogo.selectedFiles().constFirst());
+        estado.indiceFiltro = static_cast<int>(indice) + 1;
+    return dialogo.selectedFiles().constFirst().trimmed();
 }
 
 } // namespace
 
-ParametrosDialogo& Dialogos::Parametros() {
-    return Estado().parametros;
+QString Dialogos::AbrirFichero(const PeticionDialogo& p) {
+    return Aceptada(Mostrar(Tipo::Abrir, p, {}));
 }
 
-QString Dialogos::DialogoAbrirFichero() {
-    return Mostrar(Tipo::Abrir);
+QString Dialogos::GuardarFichero(const PeticionDialogo& p) {
+    QString nombre = p.nombrePropuesto;
+    // A script that runs out of answers cancels, so this loop always ends in a test too.
+    while (true) {
+        const QString elegida = Mostrar(Tipo::Guardar, p, nombre);
+        if (elegida.isEmpty())
+            return {};
+        const QString ruta = p.rutaFinal ? p.rutaFinal(elegida) : elegida;
+        const bool existe = QFileInfo::exists(ruta) || QFileInfo(ruta).isSymLink();
+        if (Mensajes::Preguntar(p.propietario, existe ? PreguntaReemplazar(ruta) : PreguntaCrear(ruta)))
+            return Aceptada(ruta);
+        nombre = elegida;
+    }
 }
 
-QString Dialogos::DialogoGuardarFichero() {
-    return Mostrar(Tipo::Guardar);
+int Dialogos::IndiceFiltro() {
+    return Estado().indiceFiltro;
+}
+
+QString Dialogos::CarpetaInicial() {
+    const QString ultima = Ajustes::Leer(kClaveCarpeta).toString();
+    if (!ultima.isEmpty() && QFileInfo(ultima).isDir())
+        return ultima;
+    return Shell::CarpetaPrograma();
+}
+
+QString Dialogos::PreguntaReemplazar(const QString& ruta) {
+    return QDir::toNativeSeparators(ruta) + QStringLiteral(" ya existe.\n¿Desea reemplazarlo?");
+}
+
+QString Dialogos::PreguntaCrear(const QString& ruta) {
+    return QDir::toNativeSeparators(ruta) + QStringLiteral("\nEste archivo no existe.\n¿Desea crearlo?");
 }
 
 QStringList Dialogos::FiltrosQt(const QString& filtro) {
@@ -134,6 +174,7 @@ void Dialogos::ActivarGuion(bool activo) {
     estado.guion = activo;
     estado.respuestas.clear();
     estado.titulos.clear();
+    estado.filtros.clear();
 }
 
 void Dialogos::SiguienteFichero(const QString& ruta, int indiceFiltro) {
@@ -142,6 +183,10 @@ void Dialogos::SiguienteFichero(const QString& ruta, int indiceFiltro) {
 
 QStringList Dialogos::TitulosMostrados() {
     return Estado().titulos;
+}
+
+QStringList Dialogos::FiltrosMostrados() {
+    return Estado().filtros;
 }
 
 } // namespace praxi::ui
