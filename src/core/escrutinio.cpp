@@ -130,4 +130,29 @@ Escrutinio Escrutar(std::span<const ApuestaConCaballo> tabla, const CombinacionG
     return r;
 }
 
+VistaBoleto Boleto(int32_t s, int32_t apuestas) {
+    VistaBoleto v;
+    v.primera = kNumerosPorApuesta * (s - 1);
+    v.apuestas = static_cast<int>(std::clamp<int64_t>(int64_t{apuestas} - v.primera, 0, kNumerosPorApuesta));
+    v.avanzar = int64_t{kNumerosPorApuesta} * s < apuestas;
+    v.retroceder = s != 1;
+    return v;
+}
+
+int32_t LeerIrBoleto(const std::string& texto, int32_t boletos) {
+    int64_t v = 0;
+    for (const char c : texto) {
+        if (c < '0' || c > '9')
+            return 0;
+        v = v * 10 + (c - '0');
+        if (v > boletos)
+            return 0;
+    }
+    return static_cast<int32_t>(v);
+}
+
+std::string ErrorIrBoleto(int32_t boletos) {
+    return "ERROR: EL NUMERO DE BOLETO DEBE ESTAR ENTRE 1 y " + std::to_string(boletos);
+}
+
 } // namespace praxi

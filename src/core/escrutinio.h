@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/juego.h"
@@ -81,6 +82,32 @@ Escrutinio Escrutar(std::span<const ApuestaConCaballo> tabla, const CombinacionG
 // Number of slips of N bets: six bets a slip.
 constexpr int32_t BoletosDe(int32_t apuestas) {
     return (apuestas + kNumerosPorApuesta - 1) / kNumerosPorApuesta;
+}
+
+// What slip s (1-based) of N bets shows: its first bet (0-based index into the tables), how
+// many bets it holds (6, fewer on the last slip, 0 when there are none) and which navigation
+// buttons are enabled (">" and ">>" exactly when 6s < N; "<" and "<<" exactly when s != 1).
+struct VistaBoleto {
+    int32_t primera = 0;
+    int apuestas = 0;
+    bool avanzar = false;
+    bool retroceder = false;
+};
+VistaBoleto Boleto(int32_t s, int32_t apuestas);
+
+// The slip number typed in "Ir Nº Boleto :" when it names a slip (0 < v <= S), otherwise 0.
+int32_t LeerIrBoleto(const std::string& texto, int32_t boletos);
+// "ERROR: EL NUMERO DE BOLETO DEBE ESTAR ENTRE 1 y " followed by S.
+std::string ErrorIrBoleto(int32_t boletos);
+
+// Colour of a bet's result box by category: grey for 0..3 hits without the horse and 0..2 with
+// it, light yellow for 3+C, 4 and 4+C, light green for 5 and more. The box's text is the
+// category's name ("0+C", "5").
+enum class ColorResultado { Gris, AmarilloClaro, VerdeClaro };
+constexpr ColorResultado ColorDeCategoria(int categoria) {
+    return categoria < Categoria(4, true)     ? ColorResultado::VerdeClaro
+           : categoria < kCategoriasConPremio ? ColorResultado::AmarilloClaro
+                                              : ColorResultado::Gris;
 }
 
 } // namespace praxi

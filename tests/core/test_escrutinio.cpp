@@ -164,3 +164,40 @@ TEST(Escrutinio, CollectingAndCheckingTheWinningCombination) {
     const Seleccion marcas = MarcasDeGanadora(kGanadora);
     EXPECT_EQ(RecogerGanadora(marcas).ganadora, kGanadora);
 }
+
+TEST(Escrutinio, SlipsNavigationAndResultColours) {
+    struct Caso {
+        int32_t s, n;
+        int32_t primera;
+        int apuestas;
+        bool avanzar, retroceder;
+    };
+    const Caso casos[]{
+        {1, 0, 0, 0, false, false},  {1, 6, 0, 6, false, false},
+        {1, 14, 0, 6, true, false},  {2, 14, 6, 6, true, true},
+        {3, 14, 12, 2, false, true}, {1, 7, 0, 6, true, false},
+        {2, 7, 6, 1, false, true},   {122714, 736281, 736278, 3, false, true},
+    };
+    for (const Caso& c : casos) {
+        const VistaBoleto v = Boleto(c.s, c.n);
+        EXPECT_EQ(v.primera, c.primera) << c.s << "/" << c.n;
+        EXPECT_EQ(v.apuestas, c.apuestas) << c.s << "/" << c.n;
+        EXPECT_EQ(v.avanzar, c.avanzar) << c.s << "/" << c.n;
+        EXPECT_EQ(v.retroceder, c.retroceder) << c.s << "/" << c.n;
+    }
+    EXPECT_EQ(BoletosDe(736281), 122714);
+    EXPECT_EQ(LeerIrBoleto("3", 3), 3);
+    EXPECT_EQ(LeerIrBoleto("003", 3), 3);
+    EXPECT_EQ(LeerIrBoleto("4", 3), 0);
+    EXPECT_EQ(LeerIrBoleto("0", 3), 0);
+    EXPECT_EQ(LeerIrBoleto("", 3), 0);
+    EXPECT_EQ(LeerIrBoleto("99999999999999999999", 3), 0);
+    EXPECT_EQ(ErrorIrBoleto(3), "ERROR: EL NUMERO DE BOLETO DEBE ESTAR ENTRE 1 y 3");
+
+    using enum ColorResultado;
+    const ColorResultado colores[kCategorias]{VerdeClaro,    VerdeClaro,    VerdeClaro, VerdeClaro, AmarilloClaro,
+                                              AmarilloClaro, AmarilloClaro, Gris,       Gris,       Gris,
+                                              Gris,          Gris,          Gris,       Gris};
+    for (int c = 0; c < kCategorias; ++c)
+        EXPECT_EQ(ColorDeCategoria(c), colores[c]) << kNombresCategoria[static_cast<size_t>(c)];
+}
