@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/calcular.h"
+#include "cli/herramientas.h"
 
 namespace praxi::cli {
 
@@ -14,6 +15,10 @@ constexpr const char* kUso =
     "uso: praxilandor-cli calcular [opciones]\n"
     "     praxilandor-cli importar FICHERO\n"
     "     praxilandor-cli informe resumen|eliminadas [opciones de calcular]\n"
+    "     praxilandor-cli escrutar --ganadora 3,7,12,20,25,31+5 (--fichero FICHERO | [opciones de calcular]) [--json]\n"
+    "     praxilandor-cli analizar [opciones de calcular] [--json]\n"
+    "     praxilandor-cli generar --numeros LISTA --caballo H --apuestas N [--semilla S] --salida FICHERO\n"
+    "                             [--formato F --separador S]\n"
     "\n"
     "  --base FICHERO.xml        carga una BASE (combinación, filtros, reducción)\n"
     "  --numeros LISTA           números marcados, p. ej. 1-6,9,12\n"
@@ -48,6 +53,12 @@ int Ejecutar(int argc, char** argv) {
         return ImportarOrden(args, std::cout, std::cerr);
     if (orden == "informe")
         return Informe(args, std::cout, std::cerr);
+    if (orden == "escrutar")
+        return EscrutarOrden(args, std::cout, std::cerr);
+    if (orden == "analizar")
+        return AnalizarOrden(args, std::cout, std::cerr);
+    if (orden == "generar")
+        return GenerarOrden(args, std::cout, std::cerr);
     std::cerr << "orden desconocida: " << orden << "\n\n" << kUso;
     return kSalidaUso;
 }
