@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/calcular.h"
+#include "cli/orden_garantias.h"
 
 namespace praxi::cli {
 
@@ -14,6 +15,8 @@ constexpr const char* kUso =
     "uso: praxilandor-cli calcular [opciones]\n"
     "     praxilandor-cli importar FICHERO\n"
     "     praxilandor-cli informe resumen|eliminadas [opciones de calcular]\n"
+    "     praxilandor-cli garantias [opciones de calcular] [--sistema total|importado|condicionado]\n"
+    "                               [--si N | --todas] [--json] [--fila I --salida FICHERO]\n"
     "\n"
     "  --base FICHERO.xml        carga una BASE (combinación, filtros, reducción)\n"
     "  --numeros LISTA           números marcados, p. ej. 1-6,9,12\n"
@@ -48,6 +51,8 @@ int Ejecutar(int argc, char** argv) {
         return ImportarOrden(args, std::cout, std::cerr);
     if (orden == "informe")
         return Informe(args, std::cout, std::cerr);
+    if (orden == "garantias")
+        return Garantias(args, std::cout, std::cerr);
     std::cerr << "orden desconocida: " << orden << "\n\n" << kUso;
     return kSalidaUso;
 }
