@@ -55,10 +55,7 @@ void RecorrerLista(const EntradaGarantias& e, const ConteoSubconjuntos& c, Tabla
     size_t k = 0;
     for (const Combinacion& comb : e.referencia) {
         std::array<uint8_t, kNumerosPorApuesta> idx{};
-        int n = 0;
-        for (const uint8_t x : comb)
-            if (x >= 1 && x <= kMaxNumero && c.Indice(x) >= 0)
-                idx[n++] = static_cast<uint8_t>(c.Indice(x));
+        const int n = c.IndicesDe(comb, idx);
         t.filaDe[k++] = static_cast<uint8_t>(garantias::Anotar(c.SumasDe(idx.data(), n), n, t));
         if (!avance.Sumar(1))
             return;

@@ -10,24 +10,41 @@ ConteoSubconjuntos::ConteoSubconjuntos(std::span<const uint8_t> universo, std::s
     : w_(static_cast<int>(std::min<size_t>(universo.size(), kMaxNumero))) {
     indice_.fill(-1);
     for (int a = 0; a < w_; ++a)
-        indice_[universo[a]] = static_cast<int8_t>(a);
+        if (universo[a] <= kMaxNumero)
+            indice_[universo[a]] = static_cast<int8_t>(a);
     for (int k = 0; k <= kMaxN; ++k)
         inicio_[k + 1] = inicio_[k] + Binomial(w_, k);
     cuenta_.assign(static_cast<size_t>(inicio_[kMaxN + 1]), 0);
 
     // Each bet adds one to every subset of its numbers that lie in the universe.
     std::array<int32_t, kSubconjuntos> pos{};
+    std::array<uint8_t, kMaxN> idx{};
     for (const Combinacion& b : apuestas) {
-        std::array<uint8_t, kMaxN> idx{};
-        int n = 0;
-        for (const uint8_t x : b) {
-            if (x <= kMaxNumero && indice_[x] >= 0)
-                idx[n++] = static_cast<uint8_t>(indice_[x]);
-        }
+        const int n = IndicesDe(b, idx);
         Posiciones(idx.data(), n, pos);
         for (int m = 0; m < (1 << n); ++m)
             ++cuenta_[pos[m]];
     }
+}
+
+// Rows are ascending already; sorting and dropping repeats keeps every rank in range whatever
+// a row holds.
+int ConteoSubconjuntos::IndicesDe(const Combinacion& c, std::array<uint8_t, kMaxN>& idx) const {
+    int n = 0;
+    for (const uint8_t x : c) {
+        if (x > kMaxNumero || indice_[x] < 0)
+            continue;
+        const auto a = static_cast<uint8_t>(indice_[x]);
+        int k = n;
+        while (k > 0 && idx[k - 1] > a)
+            --k;
+        if (k > 0 && idx[k - 1] == a)
+            continue;
+        std::copy_backward(idx.begin() + k, idx.begin() + n, idx.begin() + n + 1);
+        idx[k] = a;
+        ++n;
+    }
+    return n;
 }
 
 int32_t ConteoSubconjuntos::Peso(int a, int e) const {

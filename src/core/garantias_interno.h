@@ -28,8 +28,9 @@ public:
     ConteoSubconjuntos(std::span<const uint8_t> universo, std::span<const Combinacion> apuestas);
 
     int Tamano() const { return w_; }
-    // Index of a number in the universe, -1 when it is not there.
-    int Indice(int numero) const { return indice_[numero]; }
+    // The indexes of the distinct numbers of `c` that lie in the universe, ascending, into
+    // idx; returns how many there are.
+    int IndicesDe(const Combinacion& c, std::array<uint8_t, kMaxN>& idx) const;
     // C(w - 1 - a, e): the weight of index a when e members are >= it.
     int32_t Peso(int a, int e) const;
     // Where the subsets of size k begin in the flat table.

@@ -269,6 +269,29 @@ TEST(Garantias, ThirtyOneNumbersAgainstABigSystem) {
     e.tipo = 4;
     const ResultadoGarantias r = CalcularGarantias(e);
     EsperarIguales(r.tablas[0], DobleBucle(Subconjuntos(e.jugados, 4), 4, apuestas), "v31 N=4");
+
+    // The whole tree on 31 numbers (kept to a few bets: the double loop is slow).
+    apuestas.resize(8);
+    e.apuestas = apuestas;
+    e.tipo = kTipoSeis;
+    EsperarIguales(CalcularGarantias(e).tablas[0], DobleBucle(Subconjuntos(e.jugados, 6), 6, apuestas), "v31 N=6");
+}
+
+TEST(Garantias, RowsWithRepeatsCountTheirDistinctNumbers) {
+    // Repeated or out-of-range numbers never reach outside the count table.
+    const std::vector<Combinacion> repetidas{{1, 1, 2, 3, 4, 5}, {40, 2, 2, 9, 9, 9}};
+    const std::vector<Combinacion> limpias{{0, 1, 2, 3, 4, 5}, {0, 0, 0, 0, 2, 9}};
+    for (const SistemaGarantias s : {SistemaGarantias::Total, SistemaGarantias::Importado}) {
+        EntradaGarantias a;
+        a.sistema = s;
+        a.jugados = DelUnoAl(9);
+        a.apuestas = repetidas;
+        a.referencia = repetidas;
+        EntradaGarantias b = a;
+        b.apuestas = limpias;
+        b.referencia = limpias;
+        EsperarIguales(CalcularGarantias(a).tablas.at(0), CalcularGarantias(b).tablas.at(0), "repetidas");
+    }
 }
 
 TEST(Garantias, CountingBound) {
