@@ -33,7 +33,11 @@ constexpr const char* kUso =
     "  --max-ciclos C            detiene la reducción tras C ciclos\n"
     "  --max-segundos S          detiene la reducción tras S segundos\n"
     "  --importar FICHERO        parte de un sistema de apuestas en ASCII (\"Desde fichero\")\n"
-    "  --formato F, --separador S  formato de --salida: 0..3 y 0..2\n";
+    "  --formato F, --separador S  formato de --salida: 0..3 y 0..2\n"
+    "\n"
+    "  garantias: --sistema S    sistema de referencia (total por omisión)\n"
+    "  --si N | --todas          combinaciones de N números (1..6, 6 por omisión) o todas las tablas\n"
+    "  --fila I --salida FICH    escribe las combinaciones de la fila I (solo números, formato --formato)\n";
 
 } // namespace
 
