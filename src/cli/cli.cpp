@@ -6,6 +6,7 @@
 
 #include "cli/calcular.h"
 #include "cli/herramientas.h"
+#include "cli/orden_garantias.h"
 
 namespace praxi::cli {
 
@@ -19,6 +20,8 @@ constexpr const char* kUso =
     "     praxilandor-cli analizar [opciones de calcular] [--json]\n"
     "     praxilandor-cli generar --numeros LISTA --caballo H --apuestas N [--semilla S] --salida FICHERO\n"
     "                             [--formato F --separador S]\n"
+    "     praxilandor-cli garantias [opciones de calcular] [--sistema total|importado|condicionado]\n"
+    "                               [--si N | --todas] [--json] [--fila I --salida FICHERO]\n"
     "\n"
     "  --base FICHERO.xml        carga una BASE (combinación, filtros, reducción)\n"
     "  --numeros LISTA           números marcados, p. ej. 1-6,9,12\n"
@@ -35,7 +38,11 @@ constexpr const char* kUso =
     "  --max-ciclos C            detiene la reducción tras C ciclos\n"
     "  --max-segundos S          detiene la reducción tras S segundos\n"
     "  --importar FICHERO        parte de un sistema de apuestas en ASCII (\"Desde fichero\")\n"
-    "  --formato F, --separador S  formato de --salida: 0..3 y 0..2\n";
+    "  --formato F, --separador S  formato de --salida: 0..3 y 0..2\n"
+    "\n"
+    "  garantias: --sistema S    sistema de referencia (total por omisión)\n"
+    "  --si N | --todas          combinaciones de N números (1..6, 6 por omisión) o todas las tablas\n"
+    "  --fila I --salida FICH    escribe las combinaciones de la fila I (solo números, formato --formato)\n";
 
 } // namespace
 
@@ -59,6 +66,8 @@ int Ejecutar(int argc, char** argv) {
         return AnalizarOrden(args, std::cout, std::cerr);
     if (orden == "generar")
         return GenerarOrden(args, std::cout, std::cerr);
+    if (orden == "garantias")
+        return Garantias(args, std::cout, std::cerr);
     std::cerr << "orden desconocida: " << orden << "\n\n" << kUso;
     return kSalidaUso;
 }
