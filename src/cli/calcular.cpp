@@ -67,7 +67,7 @@ void CargarGrupo(const GrupoApuestasCli& gr, Estado& e) {
     const int32_t minimo = p.AciertosMinimoGrupo[g];
     const int32_t maximo = p.AciertosMaximoGrupo[g];
     const QString ruta = Ruta(gr.fichero);
-    if (ruta.endsWith(".xml", Qt::CaseInsensitive)) {
+    if (ruta.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)) {
         const ficheros::LecturaGrupo l = ficheros::LeerGrupoXML(ruta, g, p, *e.grupos);
         if (!l.correcta)
             throw ErrorUso(l.mensaje.toStdString());

@@ -27,11 +27,12 @@ QComboBox* Lista(const std::array<const char*, N>& textos, int seleccion, const 
 
 frmOpcionesGuardar::frmOpcionesGuardar(ficheros::OpcionesASCII& opciones, QWidget* padre)
     : QDialog(padre), opciones_(opciones),
-      cboFormatoNumero_(Lista(ficheros::kFormatosNumeroASCII, opciones.FormatoNumeroASCII, "cboFormatoNumero", this)),
-      cboSeparacionEstrellas_(
-          Lista(ficheros::kSeparadoresCaballoASCII, opciones.SeparadorCaballoASCII, "cboSeparacionEstrellas", this)),
+      cboFormatoNumero_(
+          Lista(ficheros::kFormatosNumeroASCII, opciones.FormatoNumeroASCII, QStringLiteral("cboFormatoNumero"), this)),
+      cboSeparacionEstrellas_(Lista(ficheros::kSeparadoresCaballoASCII, opciones.SeparadorCaballoASCII,
+                                    QStringLiteral("cboSeparacionEstrellas"), this)),
       cmdContinuar_(new QPushButton(tr("&Continuar"), this)) {
-    setObjectName("frmOpcionesGuardar");
+    setObjectName(QStringLiteral("frmOpcionesGuardar"));
     setWindowTitle(QStringLiteral("Opciones"));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -164,10 +164,10 @@ void frmPrincipal::Conectar() {
     connect(cmdVerInformeEliminadas_, &QPushButton::clicked, this, &frmPrincipal::MostrarInformeEliminadas);
     connect(cmdVerenBlocdeNotas_, &QToolButton::clicked, this, &frmPrincipal::VerApuestas);
 
-    connect(iconos_[0], &QAction::triggered, this, &frmPrincipal::CalcularCombinacion);
+    connect(imgCalcular_, &QAction::triggered, this, &frmPrincipal::CalcularCombinacion);
     connect(lblCalcular_, &QPushButton::clicked, this, &frmPrincipal::CalcularCombinacion);
     connect(menuCalcularCombinacion_, &QAction::triggered, this, &frmPrincipal::CalcularCombinacion);
-    connect(iconos_[6], &QAction::triggered, this, &frmPrincipal::AbrirManual);
+    connect(imgAyuda_, &QAction::triggered, this, &frmPrincipal::AbrirManual);
     connect(menuManual_, &QAction::triggered, this, &frmPrincipal::AbrirManual);
     connect(menuWeb_, &QAction::triggered, this, &frmPrincipal::AbrirWeb);
     connect(menuSalir_, &QAction::triggered, this, [this] {

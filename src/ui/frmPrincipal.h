@@ -196,10 +196,19 @@ private:
     QAction* menuComprobarVersion_ = nullptr;
     QAction* menuAcercade_ = nullptr;
 
-    // Tool bar icons: imgCalcular, imgGarantias, imgEscrutador, imgAnalisis,
-    // imgSistemasPropios, imgImprimir, imgAyuda.
+    // Tool bar icons.
     QToolBar* barra_ = nullptr;
-    std::array<QAction*, 7> iconos_{};
+    QAction* imgCalcular_ = nullptr;
+    QAction* imgGarantias_ = nullptr;
+    QAction* imgEscrutador_ = nullptr;
+    QAction* imgAnalisis_ = nullptr;
+    QAction* imgSistemasPropios_ = nullptr;
+    QAction* imgImprimir_ = nullptr;
+    QAction* imgAyuda_ = nullptr;
+    std::array<QAction*, 7> IconosBarra() const {
+        return {imgCalcular_,        imgGarantias_, imgEscrutador_, imgAnalisis_,
+                imgSistemasPropios_, imgImprimir_,  imgAyuda_};
+    }
     QPushButton* lblCalcular_ = nullptr;
 
     // Numbers and horses.

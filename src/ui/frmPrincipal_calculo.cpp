@@ -70,7 +70,8 @@ std::vector<QObject*> frmPrincipal::ControlesDelCalculo() const {
                             cmdDesdeFichero_,
                             txtFicheroASCII_,
                             lblCalcular_};
-    c.insert(c.end(), iconos_.begin(), iconos_.end());
+    const auto iconos = IconosBarra();
+    c.insert(c.end(), iconos.begin(), iconos.end());
     return c;
 }
 

@@ -34,7 +34,7 @@ template <typename W> W* Nombrar(W* w, const QString& nombre) {
     return w;
 }
 
-// A button that "Desde fichero" hides keeps its room, so its row does not shift.
+// A control that one origin hides keeps its room, so nothing shifts or resizes.
 void GuardarHueco(QWidget* w) {
     QSizePolicy politica = w->sizePolicy();
     politica.setRetainSizeWhenHidden(true);
@@ -71,6 +71,7 @@ QToolButton* frmPrincipal::BotonImagen(const QString& nombre, const QString& ico
     b->setIconSize(QSize(22, 22));
     b->setAutoRaise(true);
     b->setToolTip(ayuda);
+    b->setAccessibleName(ayuda);
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }
@@ -101,30 +102,25 @@ void frmPrincipal::CrearAcciones() {
     menuComprobarVersion_ = Accion(this, "menuComprobarVersion", QStringLiteral("Comprobar Versión"));
     menuAcercade_ = Accion(this, "menuAcercade", QStringLiteral("Acerca de ..."));
 
-    struct Icono {
-        const char* nombre;
-        const char* texto;
-        const char* imagen;
+    const auto icono = [this](const char* nombre, const QString& texto, const char* imagen) {
+        QAction* a = Accion(this, nombre, texto);
+        a->setToolTip(texto);
+        a->setIcon(IconoPraxi(QString::fromLatin1(imagen)));
+        return a;
     };
-    const std::array<Icono, 7> iconos{{{"imgCalcular", "Calcular", "calcular"},
-                                       {"imgGarantias", "Garantías", "garantias"},
-                                       {"imgEscrutador", "Escrutador", "escrutador"},
-                                       {"imgAnalisis", "Análisis", "analisis"},
-                                       {"imgSistemasPropios", "Sistemas Propios", "sistemas_propios"},
-                                       {"imgImprimir", "Imprimir", "imprimir"},
-                                       {"imgAyuda", "Ayuda", "ayuda"}}};
-    for (size_t i = 0; i < iconos.size(); ++i) {
-        const QString texto = QString::fromUtf8(iconos[i].texto);
-        iconos_[i] = Accion(this, iconos[i].nombre, texto);
-        iconos_[i]->setToolTip(texto);
-        iconos_[i]->setIcon(IconoPraxi(QString::fromLatin1(iconos[i].imagen)));
-    }
+    imgCalcular_ = icono("imgCalcular", QStringLiteral("Calcular"), "calcular");
+    imgGarantias_ = icono("imgGarantias", QStringLiteral("Garantías"), "garantias");
+    imgEscrutador_ = icono("imgEscrutador", QStringLiteral("Escrutador"), "escrutador");
+    imgAnalisis_ = icono("imgAnalisis", QStringLiteral("Análisis"), "analisis");
+    imgSistemasPropios_ = icono("imgSistemasPropios", QStringLiteral("Sistemas Propios"), "sistemas_propios");
+    imgImprimir_ = icono("imgImprimir", QStringLiteral("Imprimir"), "imprimir");
+    imgAyuda_ = icono("imgAyuda", QStringLiteral("Ayuda"), "ayuda");
 
     // Their windows come with later versions of the program.
     for (QObject* o : std::initializer_list<QObject*>{menuImprimirCombinacion_, menuAnalisis_, menuGarantiasYPremios_,
                                                       menuEscrutador_, menuGeneradorApuestas_, menuSistemasPropios_,
-                                                      menuComprobarVersion_, menuAcercade_, iconos_[1], iconos_[2],
-                                                      iconos_[3], iconos_[4], iconos_[5]})
+                                                      menuComprobarVersion_, menuAcercade_, imgGarantias_,
+                                                      imgEscrutador_, imgAnalisis_, imgSistemasPropios_, imgImprimir_})
         pendientes_.insert(o);
 }
 
@@ -161,16 +157,16 @@ void frmPrincipal::CrearBarra() {
     barra_->setIconSize(QSize(32, 32));
     barra_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     barra_->setContextMenuPolicy(Qt::PreventContextMenu);
-    barra_->addAction(iconos_[0]);
+    barra_->addAction(imgCalcular_);
     barra_->addSeparator();
-    barra_->addActions({iconos_[1], iconos_[2], iconos_[3], iconos_[4]});
+    barra_->addActions({imgGarantias_, imgEscrutador_, imgAnalisis_, imgSistemasPropios_});
     barra_->addSeparator();
-    barra_->addAction(iconos_[5]);
+    barra_->addAction(imgImprimir_);
     auto* hueco = new QWidget;
     hueco->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     barra_->addWidget(hueco);
-    barra_->addAction(iconos_[6]);
-    for (QAction* a : iconos_)
+    barra_->addAction(imgAyuda_);
+    for (QAction* a : IconosBarra())
         if (QWidget* b = barra_->widgetForAction(a))
             b->setObjectName(a->objectName() + QStringLiteral("_boton"));
 }
@@ -185,6 +181,7 @@ QWidget* frmPrincipal::CrearPanelNumeros() {
         imgINIColumna_[c]->setArrowType(Qt::DownArrow);
         imgINIColumna_[c]->setAutoRaise(true);
         imgINIColumna_[c]->setToolTip(QStringLiteral("Marca/Desmarca esta columna"));
+        imgINIColumna_[c]->setAccessibleName(QStringLiteral("Marca/Desmarca la columna ") + QString::number(c + 1));
         rejillaNumeros_->PonerCabeceraColumna(c, imgINIColumna_[c]);
     }
     for (int r = 0; r < 8; ++r) {
@@ -192,6 +189,7 @@ QWidget* frmPrincipal::CrearPanelNumeros() {
         imgINIFila_[r]->setArrowType(Qt::RightArrow);
         imgINIFila_[r]->setAutoRaise(true);
         imgINIFila_[r]->setToolTip(QStringLiteral("Marca/Desmarca esta fila"));
+        imgINIFila_[r]->setAccessibleName(QStringLiteral("Marca/Desmarca la fila ") + QString::number(r + 1));
         rejillaNumeros_->PonerCabeceraFila(r, imgINIFila_[r]);
     }
     v->addWidget(rejillaNumeros_, 0, Qt::AlignHCenter);
@@ -216,11 +214,13 @@ QWidget* frmPrincipal::CrearPanelNumeros() {
     auto* azar = new QHBoxLayout;
     cboNumeros_ = Nombrar(new QComboBox, QStringLiteral("cboNumeros"));
     cboNumeros_->setToolTip(QStringLiteral("Cantidad de números al azar"));
+    cboNumeros_->setAccessibleName(cboNumeros_->toolTip());
     cmdAlazar_ = Nombrar(new QPushButton(QStringLiteral("Azar")), QStringLiteral("cmdAlazar"));
     cmdAlazar_->setToolTip(QStringLiteral("Genera X números al azar"));
     cmdAlazar_->setIcon(IconoPraxi(QStringLiteral("azar")));
     cmdGeneradorApuestas_ = Nombrar(new QPushButton(QStringLiteral("G")), QStringLiteral("cmdGeneradorApuestas"));
     cmdGeneradorApuestas_->setToolTip(QStringLiteral("Genera X apuestas al azar"));
+    cmdGeneradorApuestas_->setAccessibleName(QStringLiteral("Generador de apuestas al azar"));
     cmdGeneradorApuestas_->setFixedWidth(32);
     pendientes_.insert(cmdGeneradorApuestas_);
     azar->addWidget(new QLabel(QStringLiteral("Al azar :")));
@@ -254,10 +254,14 @@ QWidget* frmPrincipal::CrearPanelOrigen() {
     lblTitFichero_ = Nombrar(new QLabel(QStringLiteral("Fichero :")), QStringLiteral("lblTitFichero"));
     txtFicheroASCII_ = Nombrar(new QLineEdit, QStringLiteral("txtFicheroASCII"));
     txtFicheroASCII_->setReadOnly(true);
+    txtFicheroASCII_->setAccessibleName(QStringLiteral("Fichero de apuestas importado"));
     cmdDesdeFichero_ = Nombrar(new QPushButton(QStringLiteral("Ascii")), QStringLiteral("cmdDesdeFichero"));
     cmdDesdeFichero_->setToolTip(QStringLiteral("Abrir una combinación en ASCII"));
     g->addWidget(optBase_[0], 0, 0, 1, 3);
     g->addWidget(optBase_[1], 1, 0, 1, 3);
+    // The file row keeps its room while hidden: the window has one size for both origins.
+    for (QWidget* w : std::initializer_list<QWidget*>{lblTitFichero_, txtFicheroASCII_, cmdDesdeFichero_})
+        GuardarHueco(w);
     g->addWidget(lblTitFichero_, 2, 0);
     g->addWidget(txtFicheroASCII_, 2, 1);
     g->addWidget(cmdDesdeFichero_, 2, 2);
@@ -270,6 +274,7 @@ QWidget* frmPrincipal::CrearPanelBase() {
     auto* h = new QHBoxLayout(caja);
     txtFicheroBASE_ = Nombrar(new QLineEdit(QStringLiteral("Sin guardar.xml")), QStringLiteral("txtFicheroBASE"));
     txtFicheroBASE_->setReadOnly(true);
+    txtFicheroBASE_->setAccessibleName(QStringLiteral("Fichero BASE"));
     txtFicheroBASE_->setFocusPolicy(Qt::ClickFocus);
     cmdAbrirBASE_ = BotonImagen(QStringLiteral("cmdAbrirBASE"), QStringLiteral("abrir"),
                                 QStringLiteral("Abrir una BASE y filtros en XML"));
@@ -290,6 +295,7 @@ QWidget* frmPrincipal::CrearPanelReduccion() {
         Nombrar(new QGroupBox(QStringLiteral("Opciones de reducción")), QStringLiteral("picOpcionesReduccion"));
     auto* g = new QGridLayout(picOpcionesReduccion_);
     cboTipoReduccion_ = Nombrar(new QComboBox, QStringLiteral("cboTipoReduccion"));
+    cboTipoReduccion_->setAccessibleName(QStringLiteral("Tipo de reducción"));
     for (std::string_view t : praxi::kTiposReduccion)
         cboTipoReduccion_->addItem(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())));
     optTipo_[0] = Nombrar(new QRadioButton(QStringLiteral("NºApues.")), QStringLiteral("optTipo_0"));
@@ -297,13 +303,16 @@ QWidget* frmPrincipal::CrearPanelReduccion() {
     optTipo_[1]->setChecked(true);
     txtNColumnas_ = Nombrar(new QLineEdit(QStringLiteral("1")), QStringLiteral("txtNColumnas"));
     txtNColumnas_->setMaxLength(6);
+    txtNColumnas_->setAccessibleName(QStringLiteral("Número de apuestas"));
     txtNColumnas_->setEnabled(false);
     txtNColumnas_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtPorcentaje_ = Nombrar(new QLineEdit(QStringLiteral("100")), QStringLiteral("txtPorcentaje"));
     txtPorcentaje_->setMaxLength(3);
+    txtPorcentaje_->setAccessibleName(QStringLiteral("Porcentaje de la garantía"));
     txtPorcentaje_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cmdPorcentaje_ = Nombrar(new QPushButton(QStringLiteral("%")), QStringLiteral("cmdPorcentaje"));
     cmdPorcentaje_->setToolTip(QStringLiteral("Inicializa a 100 el %"));
+    cmdPorcentaje_->setAccessibleName(cmdPorcentaje_->toolTip());
     cmdPorcentaje_->setFixedWidth(32);
     chkActivarCiclos_ = Nombrar(new QCheckBox(QStringLiteral("Ciclos")), QStringLiteral("chkActivarCiclos"));
     chkActivarCiclos_->setChecked(true);
@@ -344,11 +353,15 @@ QWidget* frmPrincipal::CrearPanelFiltros() {
         chkFiltros_[i] = Nombrar(new QCheckBox, Indice("chkFiltros", i));
         lblFiltro_[i] = Nombrar(new QLabel(QString::fromUtf8(etiqueta.data(), static_cast<qsizetype>(etiqueta.size()))),
                                 Indice("lblFiltro", i));
+        const QString nombre = QString::fromUtf8(etiqueta.data(), static_cast<qsizetype>(etiqueta.size()));
+        chkFiltros_[i]->setAccessibleName(QStringLiteral("Activar el filtro ") + nombre);
+        lblFiltro_[i]->setAccessibleName(QStringLiteral("Editar el filtro ") + nombre);
         lblFiltro_[i]->setCursor(Qt::PointingHandCursor);
         lblFiltro_[i]->installEventFilter(this);
         lblNumeroELiminadas_[i] = Nombrar(new QLabel(QStringLiteral("-")), Indice("lblNumeroELiminadas", i));
         lblNumeroELiminadas_[i]->setToolTip(QStringLiteral("Número de apuestas eliminadas por el filtro"));
         lblNumeroELiminadas_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblNumeroELiminadas_[i]->setAccessibleName(QStringLiteral("Eliminadas por ") + nombre);
         lblNumeroELiminadas_[i]->setMinimumWidth(70);
         g->addWidget(chkFiltros_[i], i + 1, 0);
         g->addWidget(lblFiltro_[i], i + 1, 1);
@@ -391,6 +404,7 @@ QWidget* frmPrincipal::CrearPanelApuestas() {
     for (int i = 0; i < 3; ++i) {
         auto* etiqueta = new QLabel(QString::fromUtf8(contadores[i].first));
         etiqueta->setBuddy(contadores[i].second);
+        contadores[i].second->setAccessibleName(etiqueta->text().chopped(2));
         g->addWidget(etiqueta, 0, i);
         g->addWidget(contadores[i].second, 1, i);
         g->setColumnStretch(i, 1);

@@ -2,6 +2,8 @@
 // Shared by the main-window tests: a window on its own state, with every pop-up scripted.
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -62,6 +64,29 @@ struct Ventana {
     }
     void EsperarCalculo() const { QTRY_VERIFY_WITH_TIMEOUT(!w->CalculoEnCurso(), 30000); }
 };
+
+// Every control a player can reach: buttons, boxes, lists, the filter labels and the actions
+// of the menus and the tool bar.
+inline QList<QObject*> Controles(const Ventana& v) {
+    QList<QObject*> r;
+    for (QWidget* w : v.w->findChildren<QWidget*>()) {
+        if (v.Control("picVentanaEspera")->isAncestorOf(w) || w->objectName().startsWith("qt_"))
+            continue;
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+            w->objectName().startsWith("lblFiltro_"))
+            r.append(w);
+    }
+    for (QAction* a : v.w->findChildren<QAction*>())
+        if (!a->isSeparator() && !a->objectName().isEmpty())
+            r.append(a);
+    return r;
+}
+
+inline bool Habilitado(QObject* o) {
+    if (auto* a = qobject_cast<QAction*>(o))
+        return a->isEnabled();
+    return static_cast<QWidget*>(o)->isEnabled();
+}
 
 // Counters read as the Spanish regional settings write them, whatever the machine says.
 inline void LocaleEspanol() {

@@ -1,6 +1,7 @@
 // The main window: editing the selection, the counters, the options, the origin switch, the
 // filter panel, help and closing.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +19,47 @@ using prueba::Ventana;
 class TestFrmPrincipal : public QObject {
     Q_OBJECT
 private slots:
+    // Assistive technology hears a distinct name for every control, and the numbers and horses
+    // are checkable buttons that say whether they are marked.
+    void nombresAccesibles() {
+        Ventana v;
+        v.ClicNumero(5);
+        QHash<QString, QString> vistos;
+        for (QObject* o : prueba::Controles(v)) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w == nullptr || w->objectName().isEmpty())
+                continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(a != nullptr, qPrintable(w->objectName()));
+            const QString nombre = a->text(QAccessible::Name);
+            QVERIFY2(!nombre.trimmed().isEmpty(), qPrintable(w->objectName()));
+            QVERIFY2(!vistos.contains(nombre),
+                     qPrintable(w->objectName() + " y " + vistos.value(nombre) + " se llaman " + nombre));
+            vistos.insert(nombre, w->objectName());
+        }
+        QAccessibleInterface* cinco = QAccessible::queryAccessibleInterface(v.Control("lblNumero_4"));
+        QCOMPARE(cinco->text(QAccessible::Name), QStringLiteral("Número 5"));
+        QVERIFY(cinco->state().checkable);
+        QVERIFY(cinco->state().checked);
+        QVERIFY(!QAccessible::queryAccessibleInterface(v.Control("lblNumero_5"))->state().checked);
+        QCOMPARE(QAccessible::queryAccessibleInterface(v.Control("lblNumeroCaballo_2"))->text(QAccessible::Name),
+                 QStringLiteral("Caballo 3"));
+    }
+
+    // "Desde fichero" shows the file row in room kept for it: the window keeps one size.
+    void unTamanoParaAmbosOrigenes() {
+        Ventana v;
+        QVERIFY(QTest::qWaitForWindowExposed(v.w.get()));
+        const QSize cero = v.w->size();
+        v.Pulsar("optBase_1");
+        QTest::qWait(20);
+        QCOMPARE(v.w->size(), cero);
+        QVERIFY(v.Control("txtFicheroASCII")->isVisible());
+        v.Pulsar("optBase_0");
+        QTest::qWait(20);
+        QCOMPARE(v.w->size(), cero);
+    }
+
     void cargaInicial() {
         Ventana v;
         QCOMPARE(v.w->windowTitle(), QStringLiteral("PRAXILANDOR ") + QString::fromUtf8(praxi::kVersionPrograma));

@@ -21,29 +21,6 @@ using prueba::Ventana;
 
 namespace {
 
-// Every control a player can reach: buttons, boxes, lists, the filter labels and the actions
-// of the menus and the tool bar.
-QList<QObject*> Controles(const Ventana& v) {
-    QList<QObject*> r;
-    for (QWidget* w : v.w->findChildren<QWidget*>()) {
-        if (v.Control("picVentanaEspera")->isAncestorOf(w) || w->objectName().startsWith("qt_"))
-            continue;
-        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
-            w->objectName().startsWith("lblFiltro_"))
-            r.append(w);
-    }
-    for (QAction* a : v.w->findChildren<QAction*>())
-        if (!a->isSeparator() && !a->objectName().isEmpty())
-            r.append(a);
-    return r;
-}
-
-bool Habilitado(QObject* o) {
-    if (auto* a = qobject_cast<QAction*>(o))
-        return a->isEnabled();
-    return static_cast<QWidget*>(o)->isEnabled();
-}
-
 praxi::ui::frmVentanaProceso* VentanaProceso(const Ventana& v) {
     return v.w->findChild<praxi::ui::frmVentanaProceso*>();
 }
@@ -120,11 +97,11 @@ private slots:
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 return praxi::GenerarYFiltrar(e, aviso, detener);
             });
-        const QList<QObject*> controles = Controles(v);
+        const QList<QObject*> controles = prueba::Controles(v);
         QVERIFY(controles.size() > 100); // 31 numbers, 12 horses, row buttons, menus ...
         QList<QObject*> habilitados;
         for (QObject* c : controles)
-            if (Habilitado(c))
+            if (prueba::Habilitado(c))
                 habilitados.append(c);
 
         v.Clic("lblCalcular");
@@ -132,7 +109,7 @@ private slots:
         QVERIFY(v.Control("picVentanaEspera")->isVisible());
         QTest::qWait(50);
         for (QObject* c : habilitados)
-            QVERIFY2(!Habilitado(c), qPrintable(c->objectName()));
+            QVERIFY2(!prueba::Habilitado(c), qPrintable(c->objectName()));
         v.w->CalcularCombinacion();       // not re-entered
         QVERIFY(v.w->grab().width() > 0); // it still paints
         soltar = true;
@@ -140,7 +117,7 @@ private slots:
         QCOMPARE(v.Texto("txtApuestasReducidas"), QStringLiteral("736.281"));
         QCOMPARE(v.Control<QLabel>("lblNumeroELiminadas_0")->text(), QStringLiteral("0"));
         for (QObject* c : habilitados)
-            QVERIFY2(Habilitado(c), qPrintable(c->objectName()));
+            QVERIFY2(prueba::Habilitado(c), qPrintable(c->objectName()));
         QVERIFY(!v.Control<QAction>("menuEscrutador")->isEnabled()); // still waits for its window
     }
 

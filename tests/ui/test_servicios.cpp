@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -262,6 +263,41 @@ private slots:
         QTest::keyClick(&uno, Qt::Key_Delete);
         QCOMPARE(uno.text(), QString("23"));
         QCOMPARE(f1->Pitidos(), 1);
+    }
+
+    // Paste from the context menu and drops go through QLineEdit::insert: a box never holds a
+    // non-number, whatever the route.
+    void pegarYSoltarSoloCifras_data() {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QString>("pegado");
+        QTest::addColumn<QString>("queda");
+        QTest::addRow("cifras") << 1 << "123"
+                                << "7123";
+        QTest::addRow("letras") << 1 << "12a"
+                                << "7";
+        QTest::addRow("signo en modo 1") << 1 << "-5"
+                                         << "7";
+        QTest::addRow("espacios") << 17 << " 5"
+                                  << "7";
+        QTest::addRow("signo delante en modo 8") << 8 << "-5"
+                                                 << "-57";
+    }
+    void pegarYSoltarSoloCifras() {
+        QFETCH(int, modo);
+        QFETCH(QString, pegado);
+        QFETCH(QString, queda);
+        QLineEdit caja;
+        FiltroTeclas::Instalar(&caja, modo);
+        QTest::keyClicks(&caja, "7");
+        if (modo == 8 && pegado.startsWith('-'))
+            caja.setCursorPosition(0);
+        caja.insert(pegado); // what paste and drop do
+        QCOMPARE(caja.text(), queda);
+        QApplication::clipboard()->setText(pegado);
+        caja.setText("7");
+        caja.setCursorPosition(modo == 8 && pegado.startsWith('-') ? 0 : 1);
+        caja.paste();
+        QCOMPARE(caja.text(), queda);
     }
 
     void quitarCerrarDejaLaBarraDeTitulo() {

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 namespace praxi::ui {
 
@@ -36,6 +38,10 @@ FiltroTeclas* FiltroTeclas::Instalar(QLineEdit* caja, int modo) {
 
 FiltroTeclas::FiltroTeclas(QLineEdit* caja, int modo) : QObject(caja), caja_(caja), modo_(modo) {
     caja_->installEventFilter(this);
+    // Paste from the context menu and drag and drop bypass the keys: the box refuses any text
+    // that would leave it holding something other than digits (and a leading sign in mode 8).
+    const QString patron = modo == 8 ? QStringLiteral("[+-]?[0-9]*") : QStringLiteral("[0-9]*");
+    caja_->setValidator(new QRegularExpressionValidator(QRegularExpression(patron), caja_));
 }
 
 FiltroTeclas::Decision FiltroTeclas::Decidir(const QKeyEvent& tecla) const {

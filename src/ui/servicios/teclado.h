@@ -14,7 +14,8 @@ public:
     // Mode 1: digits, Backspace, Escape. Mode 8: also "+"/"-" while the box is empty (a sign in
     // a non-empty box is dropped silently). Mode 17: also Enter. Other keys beep and are dropped.
     // Editing keys that are not characters (arrows, Delete, Home, End, Tab) pass, and so do
-    // copy and select-all; other control characters (paste, cut) are dropped with a beep.
+    // copy and select-all; other control characters (paste, cut) are dropped with a beep. Text
+    // pasted from the context menu or dropped is refused whole unless the box stays numeric.
     // The filter is a child of the box.
     static FiltroTeclas* Instalar(QLineEdit* caja, int modo);
 
