@@ -22,6 +22,7 @@
 #include "core/filtros.h"
 #include "ui/frmPrincipal.h"
 #include "ui/recursos/iconos.h"
+#include "ui/widgets/caja_fichero.h"
 #include "ui/widgets/panel_espera.h"
 #include "ui/widgets/rejilla_numeros.h"
 
@@ -252,7 +253,7 @@ QWidget* frmPrincipal::CrearPanelOrigen() {
     optBase_[1] = Nombrar(new QRadioButton(QStringLiteral("Desde fichero")), QStringLiteral("optBase_1"));
     optBase_[0]->setChecked(true);
     lblTitFichero_ = Nombrar(new QLabel(QStringLiteral("Fichero :")), QStringLiteral("lblTitFichero"));
-    txtFicheroASCII_ = Nombrar(new QLineEdit, QStringLiteral("txtFicheroASCII"));
+    txtFicheroASCII_ = Nombrar(new CajaFichero, QStringLiteral("txtFicheroASCII"));
     txtFicheroASCII_->setReadOnly(true);
     txtFicheroASCII_->setAccessibleName(QStringLiteral("Fichero de apuestas importado"));
     cmdDesdeFichero_ = Nombrar(new QPushButton(QStringLiteral("Ascii")), QStringLiteral("cmdDesdeFichero"));
@@ -272,7 +273,7 @@ QWidget* frmPrincipal::CrearPanelOrigen() {
 QWidget* frmPrincipal::CrearPanelBase() {
     auto* caja = Nombrar(new QGroupBox(QStringLiteral("Base en XML")), QStringLiteral("picBase"));
     auto* h = new QHBoxLayout(caja);
-    txtFicheroBASE_ = Nombrar(new QLineEdit(QStringLiteral("Sin guardar.xml")), QStringLiteral("txtFicheroBASE"));
+    txtFicheroBASE_ = Nombrar(new CajaFichero(QStringLiteral("Sin guardar.xml")), QStringLiteral("txtFicheroBASE"));
     txtFicheroBASE_->setReadOnly(true);
     txtFicheroBASE_->setAccessibleName(QStringLiteral("Fichero BASE"));
     txtFicheroBASE_->setFocusPolicy(Qt::ClickFocus);

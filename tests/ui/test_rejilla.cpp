@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "ui/widgets/barra_progreso.h"
+#include "ui/widgets/caja_fichero.h"
 #include "ui/widgets/panel_espera.h"
 #include "ui/widgets/rejilla_numeros.h"
 
@@ -160,6 +161,26 @@ private slots:
         QVERIFY(fila7->geometry().right() < r.Celda(8)->geometry().left());
         QCOMPARE(columna3->geometry().center().x(), r.Celda(25)->geometry().center().x());
         QVERIFY(columna3->geometry().bottom() < r.Celda(25)->geometry().top());
+    }
+
+    // A long file name is elided in the middle, not clipped at the start; the box keeps it whole.
+    void cajaFicheroEllipsisEnMedio() {
+        praxi::ui::CajaFichero caja;
+        caja.setFixedWidth(160);
+        caja.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&caja));
+        caja.setText("sistema.xml");
+        QCOMPARE(caja.TextoVisible(), QString("sistema.xml"));
+        const QString largo = "principio de un nombre de fichero larguísimo para el sistema del domingo.xml";
+        caja.setText(largo);
+        QCOMPARE(caja.text(), largo);
+        const QString visible = caja.TextoVisible();
+        QVERIFY(visible.contains(QChar(0x2026)));
+        QVERIFY(visible.startsWith("princ"));
+        QVERIFY(visible.endsWith(".xml"));
+        QVERIFY(caja.fontMetrics().horizontalAdvance(visible) < 160);
+        const QImage imagen = caja.grab().toImage(); // painted without a crash
+        QVERIFY(!imagen.isNull());
     }
 
     void panelEsperaMuestraCentradoYCambiaDeColor() {
