@@ -235,7 +235,30 @@ QString NormalizarRutaBase(const QString& ruta) {
     return NormalizarRutaXml(ruta);
 }
 
+namespace {
+
+// The first text value of the configuration that the file could not hold, as its message.
+QString ComprobarValoresBase(const Configuracion& cfg) {
+    QStringList errores{
+        ComprobarValorXml(QStringLiteral("BaseASCII"), QString::fromStdString(cfg.ficheroASCII)),
+        ComprobarValorXml(QStringLiteral("Porcentaje"), QString::fromStdString(cfg.reduccion.porcentaje)),
+        ComprobarValorXml(QStringLiteral("NuApuestas"), QString::fromStdString(cfg.reduccion.nColumnas)),
+    };
+    for (int g = 1; g <= kNumGruposApuestas; ++g)
+        errores << ComprobarValorXml(QStringLiteral("nombreFicheroGRUPOSdeAPUESTAS (grupo %1)").arg(g),
+                                     QString::fromStdString(cfg.filtros.NombreFicheroGrupo[g]));
+    errores.removeAll(QString());
+    return errores.value(0);
+}
+
+} // namespace
+
 QString GuardarBaseXML(const Configuracion& cfg, const QString& ruta, QString* error) {
+    if (const QString valor = ComprobarValoresBase(cfg); !valor.isEmpty()) {
+        if (error)
+            *error = valor;
+        return {};
+    }
     return GuardarDocumentoXml(TextoBaseXML(cfg), NormalizarRutaBase(ruta), error);
 }
 

@@ -46,6 +46,49 @@ QString Escapar(const QString& valor) {
     return s;
 }
 
+namespace {
+
+QString Citar(QStringView valor);
+
+// The position of the first character XML 1.0 cannot hold, or -1.
+qsizetype CaracterNoAdmitido(const QString& valor) {
+    for (qsizetype i = 0; i < valor.size(); ++i) {
+        const char16_t c = valor[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < valor.size() && QChar::isLowSurrogate(valor[i + 1].unicode())) {
+            ++i;
+            continue;
+        }
+        const bool control = c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+        if (control || QChar::isSurrogate(c) || c == 0xFFFE || c == 0xFFFF)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+QString ComprobarValorXml(const QString& nombre, const QString& valor) {
+    if (valor.size() > kLargoMaximoValorXml)
+        return QStringLiteral("El valor de %1 es demasiado largo para guardarlo (%2 caracteres, máximo %3): '%4'")
+            .arg(nombre)
+            .arg(valor.size())
+            .arg(kLargoMaximoValorXml)
+            .arg(Citar(valor));
+    const qsizetype i = CaracterNoAdmitido(valor);
+    if (i >= 0) {
+        QString visible = valor;
+        for (QChar& c : visible)
+            if (c.unicode() < 0x20 || c.unicode() >= 0xFFFE)
+                c = QChar(0xFFFD);
+        return QStringLiteral(
+                   "El valor de %1 contiene un carácter que XML no admite (U+%2) y no se puede guardar: '%3'")
+            .arg(nombre)
+            .arg(valor[i].unicode(), 4, 16, QLatin1Char('0'))
+            .arg(Citar(visible));
+    }
+    return {};
+}
+
 QString NormalizarRutaXml(const QString& ruta) {
     // Only an extension of up to four characters is replaced ("base.txt" -> "base.xml", but
     // "base.copia" -> "base.copia.xml"), and only a dot of the file name counts: a dot in a
@@ -73,6 +116,8 @@ int ParsearTextoXml(const QByteArray& texto, QDomDocument& doc) {
     doc = QDomDocument();
     if (texto.size() > kTamanoMaximoXml)
         return kXmlDemasiadoGrande;
+    if (const int codigo = ExplorarLimitesXml(texto); codigo != kXmlSinError)
+        return codigo;
     QXmlStreamReader lector(texto);
     int profundidad = 0;
     int nodos = 0;
@@ -84,6 +129,9 @@ int ParsearTextoXml(const QByteArray& texto, QDomDocument& doc) {
             ++nodos;
             if (++profundidad > kProfundidadMaximaXml)
                 return kXmlDemasiadoComplejo;
+            for (const QXmlStreamAttribute& a : lector.attributes())
+                if (a.value().size() > kLargoMaximoValorXml)
+                    return kXmlDemasiadoComplejo;
             break;
         case QXmlStreamReader::EndElement:
             --profundidad;
@@ -139,7 +187,7 @@ QString GuardarDocumentoXml(const QString& texto, const QString& ruta, QString* 
     const int codigo = ParsearTextoXml(bytes, doc);
     if (codigo != kXmlSinError)
         return fallar(QStringLiteral("Documento XML no válido (%1)").arg(codigo));
-    const QString escrito = EscribirFichero(ruta, bytes);
+    const QString escrito = EscribirFichero(ruta, bytes).error;
     return escrito.isEmpty() ? ruta : fallar(escrito);
 }
 

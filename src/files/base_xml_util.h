@@ -15,6 +15,11 @@ namespace praxi::ficheros::xmlbase {
 // would otherwise fold (tab, CR, LF) become references.
 QString Escapar(const QString& valor);
 
+// Empty when `valor` can be written as an attribute and read back, otherwise the message that
+// names it: longer than kLargoMaximoValorXml, or holding a character XML 1.0 cannot hold (a
+// control character other than tab, CR and LF, a lone surrogate, U+FFFE, U+FFFF).
+QString ComprobarValorXml(const QString& nombre, const QString& valor);
+
 // The extension rule of both save flows (see NormalizarRutaBase).
 QString NormalizarRutaXml(const QString& ruta);
 
@@ -41,14 +46,32 @@ enum CodigoXml : int {
     kXmlDemasiadoComplejo = 8, // too many nodes or too deep for the document object
 };
 
-// Files above this size are refused: real documents are far smaller (a full group of bets is
-// about 300 KB), and the whole text is held in memory.
-inline constexpr qint64 kTamanoMaximoXml = 32 * 1024 * 1024;
+// Files above this size are refused: the whole text and its document object are held in memory.
+// The largest file the program writes, a full group of bets whose three text values are as long
+// as the writer allows, stays under 400 KB; a BASE under 250 KB.
+inline constexpr qint64 kTamanoMaximoXml = 4 * 1024 * 1024;
 // The document object's cost grows fast with depth and node count (a deep or crowded file of a
 // few MB takes minutes and GB), so such documents are refused before it sees them. Real files
 // stay far below: a BASE has a few thousand elements, a full group of bets about 5,020.
 inline constexpr int kProfundidadMaximaXml = 64;
 inline constexpr int kNodosMaximosXml = 20000;
+// The stream reader compares each attribute with the earlier ones of its element, and every
+// attribute and long value costs memory in the document object; both are bounded before the
+// reader sees the text. The program writes at most 3 attributes per element, about 15,000 in a
+// full group of bets, no namespace declaration, and refuses to write a value longer than
+// kLargoMaximoValorXml (one path), so no file it writes is refused here.
+inline constexpr int kAtributosPorElementoXml = 32;
+inline constexpr int kAtributosMaximosXml = 40000;
+inline constexpr int kEspaciosNombresMaximosXml = 16;
+// Characters of one attribute value once read (a path of the system is at most 4096 bytes).
+inline constexpr qsizetype kLargoMaximoValorXml = 4096;
+// Bytes of one value, name, comment or text run as written: a value of kLargoMaximoValorXml
+// characters escaped ("&quot;" is 6 bytes for one character) plus its quotes fits.
+inline constexpr qsizetype kLargoMaximoTrozoXml = 6 * kLargoMaximoValorXml + 2;
+
+// Counts, over the raw bytes, what the guards above bound; kXmlSinError or the code of the
+// failure (a NUL byte, as in UTF-16 text, is refused too).
+int ExplorarLimitesXml(const QByteArray& texto);
 
 // Reads and parses a file into `doc`. Documents with a DTD are refused before the document object
 // sees them, so neither external nor internal entities are ever resolved. Returns kXmlSinError

@@ -44,7 +44,7 @@ ConfigImpresion LeerConfigImpresion(const QString& carpeta) {
 bool GuardarConfigImpresion(const QString& carpeta, const ConfigImpresion& cfg) {
     const QByteArray texto = QByteArray::number(cfg.AlturaReverso) + "\r\n" + QByteArray::number(cfg.AnchuraReverso) +
                              "\r\n" + QByteArray::number(cfg.OrientacionReverso) + "\r\n";
-    return EscribirFichero(Ruta(carpeta), texto).isEmpty();
+    return EscribirFichero(Ruta(carpeta), texto).Correcto();
 }
 
 } // namespace praxi::ficheros

@@ -56,7 +56,7 @@ QString ExportarApuestas(const QString& ruta, const std::vector<Combinacion>& ap
     }
     texto.truncate(d - texto.data());
 
-    const QString error = EscribirFichero(ruta, texto);
+    const QString error = EscribirFichero(ruta, texto).error;
     return error.isEmpty() ? QString() : MensajeError(error);
 }
 

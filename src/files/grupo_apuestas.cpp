@@ -179,7 +179,15 @@ QString TextoGrupoXML(const DatosGrupoXML& d, const ApuestasDeGrupos& a, const Q
 
 QString GuardarGrupoXML(const QString& ruta, const DatosGrupoXML& d, const ApuestasDeGrupos& a, QString* mensaje) {
     QString error;
-    const QString escrita = GuardarDocumentoXml(TextoGrupoXML(d, a), NormalizarRutaXml(ruta), &error);
+    for (const auto& [nombre, valor] :
+         {std::pair{"nombreFicheroGRUPOSdeAPUESTAS", &d.nombre}, std::pair{"aciertosMinimoGRUPOSdeAPUESTAS", &d.minimo},
+          std::pair{"aciertosMaximoGRUPOSdeAPUESTAS", &d.maximo}}) {
+        error = ComprobarValorXml(QLatin1String(nombre), *valor);
+        if (!error.isEmpty())
+            break;
+    }
+    const QString escrita =
+        error.isEmpty() ? GuardarDocumentoXml(TextoGrupoXML(d, a), NormalizarRutaXml(ruta), &error) : QString();
     if (escrita.isEmpty() && mensaje)
         *mensaje = QStringLiteral("ERROR AL GUARDAR EL GRUPO EN XML (%1)").arg(error);
     return escrita;

@@ -314,7 +314,7 @@ QString EscribirInforme(const QString& carpeta, const QString& nombre, const QSt
 }
 
 QString EscribirInforme(const QString& carpeta, const QString& nombre, const QByteArray& datos) {
-    const QString error = EscribirFichero(QDir(carpeta).filePath(nombre), datos);
+    const QString error = EscribirFichero(QDir(carpeta).filePath(nombre), datos).error;
     return error.isEmpty() ? QString() : MensajeErrorInforme(error);
 }
 

@@ -488,12 +488,13 @@ TEST_F(BaseXml, FicherosIlegiblesDanUnaSolaLinea) {
               "ERRORES detectados al abrir la BASE:\r\n\r\nFICHERO : ERROR AL ABRIR EL FICHERO\r\n");
 }
 
+// Lists as long as a value may be: every item is read or skipped, none written out of its table.
 TEST_F(BaseXml, ListasEnormes) {
     QByteArray numeros = "5";
-    for (int i = 0; i < 200000; ++i)
+    for (int i = 0; i < 2000; ++i)
         numeros += ",5";
     QByteArray figuras = "1";
-    for (int i = 0; i < 100000; ++i)
+    for (int i = 0; i < 190; ++i)
         figuras += ",99999999999999999999";
     const QByteArray doc = Documento("<Combinacion><Base_Numeros numeros='" + numeros + "'/></Combinacion>" +
                                      Filtro("SEGUIDOS", "<FigurasSeguidos valores='" + figuras + "'/>"));
