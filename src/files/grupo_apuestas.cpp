@@ -103,6 +103,9 @@ CargaGrupo CargarGrupoTexto(const QString& ruta, int g, ParametrosFiltros& p, Ap
         return r;
     QFile f(ruta);
     bool fallo = !QFileInfo(ruta).isFile() || !f.open(QIODevice::ReadOnly);
+    // A UTF-8 byte-order mark before the first bet is skipped, as the bet-file import does.
+    if (!fallo && f.peek(3) == QByteArray("\xEF\xBB\xBF"))
+        f.skip(3);
     int32_t n = 0;
     while (!fallo && n < kMaxApuestasGrupo) {
         const std::optional<QString> linea = LeerLinea(f);

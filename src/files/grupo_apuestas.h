@@ -30,7 +30,8 @@ struct CargaGrupo {
     QStringList lineas; // list lines added while reading (on failure, the lines read before it)
 };
 
-// Reads lines 1..5000 of a text file (CR LF or LF; later lines are ignored): characters 2k-1 and
+// Reads lines 1..5000 of a text file (CR LF, LF or CR; later lines are ignored; a UTF-8
+// byte-order mark at the start is skipped): characters 2k-1 and
 // 2k of a line are field k. On success: fields stored, every per-bet range 0-6, the count N and
 // the file's name (without folder). A field that is not a number, a line shorter than 12
 // characters or an unreadable file is a failure: count 0 and name "".

@@ -49,6 +49,10 @@ TEST_F(GrupoApuestas, CargaDeTexto) {
         {"lf", "010203040506\n313029282726 sobra\n", true, 2},
         {"crlf", "010203040506\r\n313029282726\r\n", true, 2},
         {"cr solo", "010203040506\r313029282726\r", true, 2},
+        {"marca de orden UTF-8",
+         "\xEF\xBB\xBF"
+         "010203040506\r\n313029282726\r\n",
+         true, 2},
         {"mas de 5000", seis_mil, true, 5000},
         {"diez digitos", "010203040506\n0102030405\n010203040506\n", false, 1},
         {"letras", "01020304050A\n", false, 0},
