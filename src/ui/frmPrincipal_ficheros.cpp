@@ -215,7 +215,8 @@ void frmPrincipal::GuardarApuestasASCII() {
     EnSegundoPlano(
         [this, ruta, error, caballo, o] {
             *error = ficheros::ExportarApuestas(ruta, estado_.TablaReducidas, caballo, o.FormatoNumeroASCII,
-                                                o.SeparadorCaballoASCII);
+                                                o.SeparadorCaballoASCII)
+                         .error;
         },
         [this, error] {
             TerminarTareaLarga();
