@@ -35,8 +35,8 @@ void ExigirLegible(const std::string& ruta) {
 void CargarBase(const std::string& ruta, Estado& e, std::ostream& err) {
     ExigirLegible(ruta);
     const ficheros::LecturaBase l = ficheros::LeerBaseXML(Ruta(ruta), e.cfg);
-    if (!l.errores.isEmpty())
-        err << ficheros::MensajeErroresBase(l.errores).toStdString() << "\n";
+    if (!l.error.isEmpty())
+        err << ficheros::MensajeErroresBase(l.error).toStdString() << "\n";
     if (!l.baseASCII.isEmpty())
         err << ficheros::MensajeBaseASCII(l.baseASCII).toStdString() << "\n";
 }
@@ -71,14 +71,14 @@ void CargarGrupo(const GrupoApuestasCli& gr, Estado& e) {
     const QString ruta = Ruta(gr.fichero);
     if (ruta.endsWith(".xml", Qt::CaseInsensitive)) {
         const ficheros::LecturaGrupo l = ficheros::LeerGrupoXML(ruta, g, p, *e.grupos);
-        if (!l.correcta)
-            throw ErrorUso(l.mensaje.toStdString());
+        if (!l.error.isEmpty())
+            throw ErrorUso(l.error.toStdString());
         if (Recortado(p.NombreFicheroGrupo[g]).empty())
             throw ErrorUso("el fichero no contiene ningún grupo de apuestas con nombre: " + gr.fichero);
     } else {
         const ficheros::CargaGrupo c = ficheros::CargarGrupoTexto(ruta, g, p, *e.grupos);
-        if (!c.correcta)
-            throw ErrorUso(c.mensaje.toStdString() + " (" + gr.fichero + ")");
+        if (!c.error.isEmpty())
+            throw ErrorUso(c.error.toStdString() + " (" + gr.fichero + ")");
         p.AciertosMinimoGrupo[g] = c.minimo;
         p.AciertosMaximoGrupo[g] = c.maximo;
     }
@@ -99,7 +99,7 @@ void Importar(const std::string& ruta, Estado& e, std::ostream& err) {
     ExigirLegible(ruta);
     ficheros::ResultadoImportacion r = ficheros::ImportarFicheroASCII(Ruta(ruta));
     MostrarMensajes(r.mensajes, err);
-    if (r.n == 0)
+    if (!r.error.isEmpty() || r.n == 0)
         throw ErrorUso("no se ha importado ninguna apuesta de " + ruta);
     if (ContarCaballosDiferentes(r.AparicionesCaballo) > 1)
         UnificarCaballos(r.AparicionesCaballo);
@@ -247,9 +247,9 @@ int Calcular(const std::vector<std::string>& args, std::ostream& out, std::ostre
         o = LeerOpcionesCalcular(args);
         PrepararEstado(o, e, err);
         if (!o.guardarBase.empty()) {
-            QString error;
-            if (ficheros::GuardarBaseXML(e.cfg, Ruta(o.guardarBase), &error).isEmpty())
-                throw ErrorUso("ERROR AL GUARDAR EL FICHERO (" + error.toStdString() + ")");
+            const ficheros::Guardado g = ficheros::GuardarBaseXML(e.cfg, Ruta(o.guardarBase));
+            if (!g.error.isEmpty())
+                throw ErrorUso("ERROR AL GUARDAR EL FICHERO (" + g.error.toStdString() + ")");
         }
     } catch (const ErrorUso& ex) {
         err << ex.what() << "\n";

@@ -35,7 +35,7 @@ int ImportarOrden(const std::vector<std::string>& args, std::ostream& out, std::
     const ficheros::ResultadoImportacion r = ficheros::ImportarFicheroASCII(ruta);
     for (const auto& m : r.mensajes)
         err << m.texto.toStdString() << "\n";
-    if (r.n == 0)
+    if (!r.error.isEmpty() || r.n == 0)
         return kSalidaRechazo;
     const SistemaImportado s = ConstruirSistemaImportado(r.apuestas);
     std::array<int32_t, kMaxNumero + 1> caballos{};

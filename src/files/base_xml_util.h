@@ -7,7 +7,8 @@
 #include <QDomDocument>
 #include <QString>
 #include <QStringView>
-#include <optional>
+
+#include "files/resultado.h"
 
 namespace praxi::ficheros::xmlbase {
 
@@ -15,18 +16,17 @@ namespace praxi::ficheros::xmlbase {
 // would otherwise fold (tab, CR, LF) become references.
 QString Escapar(const QString& valor);
 
-// Empty when `valor` can be written as an attribute and read back, otherwise the message that
-// names it: longer than kLargoMaximoValorXml, or holding a character XML 1.0 cannot hold (a
-// control character other than tab, CR and LF, a lone surrogate, U+FFFE, U+FFFF).
-QString ComprobarValorXml(const QString& nombre, const QString& valor);
+// Whether `valor` can be written as an attribute and read back; the error names it: longer than
+// kLargoMaximoValorXml, or holding a character XML 1.0 cannot hold (a control character other
+// than tab, CR and LF, a lone surrogate, U+FFFE, U+FFFF).
+Resultado ComprobarValorXml(const QString& nombre, const QString& valor);
 
 // The extension rule of both save flows (see NormalizarRutaBase).
 QString NormalizarRutaXml(const QString& ruta);
 
 // Parses the built text and, once it is known to be well-formed, saves it to `ruta` atomically
-// (UTF-8). Returns the path, or
-// an empty string with `error` set.
-QString GuardarDocumentoXml(const QString& texto, const QString& ruta, QString* error);
+// (UTF-8).
+Guardado GuardarDocumentoXml(const QString& texto, const QString& ruta);
 
 // Date and time of writing as the regional settings write them.
 QString FechaRegional(const QDateTime& momento);
@@ -69,21 +69,32 @@ inline constexpr qsizetype kLargoMaximoValorXml = 4096;
 // characters escaped ("&quot;" is 6 bytes for one character) plus its quotes fits.
 inline constexpr qsizetype kLargoMaximoTrozoXml = 6 * kLargoMaximoValorXml + 2;
 
-// Counts, over the raw bytes, what the guards above bound; kXmlSinError or the code of the
-// failure (a NUL byte, as in UTF-16 text, is refused too).
-int ExplorarLimitesXml(const QByteArray& texto);
+// Counts, over the raw bytes, what the guards above bound; the error is the code of the failure
+// written as a number, as in DocumentoXml (a NUL byte, as in UTF-16 text, is refused too).
+Resultado ExplorarLimitesXml(const QByteArray& texto);
 
-// Reads and parses a file into `doc`. Documents with a DTD are refused before the document object
-// sees them, so neither external nor internal entities are ever resolved. Returns kXmlSinError
-// or the code of the failure; `doc` is then empty.
-int ParsearFicheroXml(const QString& ruta, QDomDocument& doc);
-int ParsearTextoXml(const QByteArray& texto, QDomDocument& doc);
+// A parsed document, or on failure an empty one and the stable code of the failure written as
+// a number ("8"), which the readers' messages show between brackets.
+struct [[nodiscard]] DocumentoXml {
+    QString error;
+    QDomDocument doc;
+};
+
+// Reads and parses a file. Documents with a DTD are refused before the document object sees
+// them, so neither external nor internal entities are ever resolved.
+DocumentoXml ParsearFicheroXml(const QString& ruta);
+DocumentoXml ParsearTextoXml(const QByteArray& texto);
+
+// A whole number read from a file, or the description of why it is not one for the error log.
+struct [[nodiscard]] EnteroLeido {
+    QString error;
+    qint64 valor = 0;
+};
 
 // Whole numbers as the readers accept them: optional blanks around, an optional sign, digits.
-// On failure `fallo` receives the description for the error log.
-std::optional<qint64> Entero(QStringView texto, QString& fallo);
+EnteroLeido Entero(QStringView texto);
 // The same, accepted only within [minimo, maximo] ("Valor fuera de rango: 40" otherwise).
-std::optional<qint64> EnteroEn(QStringView texto, qint64 minimo, qint64 maximo, QString& fallo);
+EnteroLeido EnteroEn(QStringView texto, qint64 minimo, qint64 maximo);
 
 // The failure texts of the readers.
 QString FaltaAtributo(const QString& atributo);

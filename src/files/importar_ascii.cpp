@@ -299,10 +299,8 @@ QString DescripcionApertura(const QString& ruta, const QFile& fichero) {
     return QStringLiteral("no se puede abrir el fichero: ") + fichero.errorString();
 }
 
-} // namespace
-
-ResultadoImportacion ImportarFicheroASCII(const QString& ruta, const ProgresoImportacion& progreso,
-                                          const std::atomic<bool>* detener) {
+ResultadoImportacion Importar(const QString& ruta, const ProgresoImportacion& progreso,
+                              const std::atomic<bool>* detener) {
     QFile fichero(ruta);
     // Devices and pipes are refused: the reading goes back to the start and sizes its table
     // from the file's length, and a device such as /dev/zero never ends.
@@ -335,6 +333,17 @@ ResultadoImportacion ImportarFicheroASCII(const QString& ruta, const ProgresoImp
                               Texto("AVISO: Se han importado 0 apuestas.\r\nEl fichero ha de estar en formato: "
                                     "010203040506 o 0102030405*06 o 01,02,03,04,05+06 o 01 02 03 04 05 06")});
     }
+    return r;
+}
+
+} // namespace
+
+ResultadoImportacion ImportarFicheroASCII(const QString& ruta, const ProgresoImportacion& progreso,
+                                          const std::atomic<bool>* detener) {
+    ResultadoImportacion r = Importar(ruta, progreso, detener);
+    // Nothing imported but not stopped: the last message says why.
+    if (r.n == 0 && !r.detenido && !r.mensajes.empty())
+        r.error = r.mensajes.back().texto;
     return r;
 }
 

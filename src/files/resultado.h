@@ -13,4 +13,10 @@ struct [[nodiscard]] Resultado {
     bool Correcto() const { return error.isEmpty(); }
 };
 
+// The result of a save whose path may differ from the one asked for (an extension added).
+struct [[nodiscard]] Guardado {
+    QString error;
+    QString ruta; // the path written; empty on failure
+};
+
 } // namespace praxi::ficheros

@@ -130,8 +130,9 @@ private:
 
 } // namespace
 
-int ExplorarLimitesXml(const QByteArray& texto) {
-    return Explorador(texto).Explorar();
+Resultado ExplorarLimitesXml(const QByteArray& texto) {
+    const int codigo = Explorador(texto).Explorar();
+    return {codigo == kXmlSinError ? QString() : QString::number(codigo)};
 }
 
 } // namespace praxi::ficheros::xmlbase

@@ -223,9 +223,9 @@ void frmPrincipal::GuardarApuestasASCII() {
             if (!error->isEmpty())
                 Mensajes::Mostrar(this, *error, Mensajes::Icono::Error);
         },
-        [this](const QString& error) {
+        [this](const QString& fallo) {
             TerminarTareaLarga();
-            Mensajes::Mostrar(this, kErrorGuardarApuestas + QStringLiteral(" (") + error + QLatin1Char(')'),
+            Mensajes::Mostrar(this, kErrorGuardarApuestas + QStringLiteral(" (") + fallo + QLatin1Char(')'),
                               Mensajes::Icono::Error);
         });
 }
@@ -245,7 +245,7 @@ ficheros::DatosInforme frmPrincipal::DatosParaInforme() const {
 
 void frmPrincipal::AbrirInforme(const QString& nombre, const QByteArray& texto) {
     const QString carpeta = Shell::CarpetaPrograma();
-    const QString error = ficheros::EscribirInforme(carpeta, nombre, texto);
+    const QString error = ficheros::EscribirInforme(carpeta, nombre, texto).error;
     if (!error.isEmpty()) {
         Mensajes::Mostrar(this, error, Mensajes::Icono::Error);
         return;

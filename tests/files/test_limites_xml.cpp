@@ -49,13 +49,12 @@ protected:
     void Rechazado(const QByteArray& contenido) {
         const QString ruta = Escribir(contenido);
         Configuracion c;
-        EXPECT_EQ(LeerBaseXML(ruta, c).errores.toStdString(), "FICHERO : ERROR AL ABRIR EL FICHERO\r\n");
+        EXPECT_EQ(LeerBaseXML(ruta, c).error.toStdString(), "FICHERO : ERROR AL ABRIR EL FICHERO\r\n");
         ParametrosFiltros p;
         auto a = std::make_unique<ApuestasDeGrupos>();
         const LecturaGrupo g = LeerGrupoXML(ruta, 1, p, *a);
-        EXPECT_FALSE(g.correcta);
-        EXPECT_TRUE(g.mensaje.startsWith(QStringLiteral("ERROR AL ABRIR EL GRUPO EN XML (")))
-            << g.mensaje.toStdString();
+        EXPECT_TRUE(g.errorParser);
+        EXPECT_TRUE(g.error.startsWith(QStringLiteral("ERROR AL ABRIR EL GRUPO EN XML ("))) << g.error.toStdString();
     }
 };
 
@@ -98,7 +97,7 @@ TEST_F(LimitesXml, EnElLimiteSeLee) {
         "<BaseASCII valor='" + largo + "'/>");
     Configuracion c;
     const LecturaBase r = LeerBaseXML(Escribir(doc), c);
-    EXPECT_EQ(r.errores.toStdString(), "");
+    EXPECT_EQ(r.error.toStdString(), "");
     EXPECT_EQ(r.baseASCII, QString(kLargoMaximoValorXml, QLatin1Char('"')));
 }
 
@@ -111,12 +110,12 @@ TEST_F(LimitesXml, LaBaseQueSeAbreSeGuarda) {
     c.reduccion.nColumnas = std::string(kLargoMaximoValorXml, '\t');
     for (int g = 1; g <= kNumGruposApuestas; ++g)
         c.filtros.NombreFicheroGrupo[g] = std::string(kLargoMaximoValorXml, '&');
-    QString error;
-    const QString ruta = GuardarBaseXML(c, dir.filePath(QStringLiteral("larga")), &error);
-    ASSERT_FALSE(ruta.isEmpty()) << error.toStdString();
+    const Guardado guardado = GuardarBaseXML(c, dir.filePath(QStringLiteral("larga")));
+    const QString ruta = guardado.ruta;
+    ASSERT_FALSE(ruta.isEmpty()) << guardado.error.toStdString();
     Configuracion leida;
     const LecturaBase r = LeerBaseXML(ruta, leida);
-    EXPECT_EQ(r.errores.toStdString(), "");
+    EXPECT_EQ(r.error.toStdString(), "");
     EXPECT_EQ(r.baseASCII.toStdString(), c.ficheroASCII);
     EXPECT_EQ(leida.reduccion.porcentaje, c.reduccion.porcentaje);
     EXPECT_EQ(leida.reduccion.nColumnas, c.reduccion.nColumnas);
@@ -138,9 +137,9 @@ TEST_F(LimitesXml, LaBaseQueSeAbreSeGuarda) {
         SCOPED_TRACE(caso.nombre);
         Configuracion x = c;
         caso.cambiar(x);
-        error.clear();
-        EXPECT_TRUE(GuardarBaseXML(x, dir.filePath(QStringLiteral("otra")), &error).isEmpty());
-        EXPECT_EQ(error.toStdString(), caso.mensaje);
+        const Guardado g = GuardarBaseXML(x, dir.filePath(QStringLiteral("otra")));
+        EXPECT_TRUE(g.ruta.isEmpty());
+        EXPECT_EQ(g.error.toStdString(), caso.mensaje);
         EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("otra.xml"))));
     }
 }
@@ -151,19 +150,20 @@ TEST_F(LimitesXml, ElGrupoMasGrandeSeGuardaYSeLee) {
         a->grupo[1][k].campo = {31, 30, 29, 28, 27, 26};
     const QString nombre(kLargoMaximoValorXml, QLatin1Char('\''));
     const DatosGrupoXML d{1, nombre, nombre, nombre, true, kMaxApuestasGrupo};
-    QString mensaje;
-    const QString ruta = GuardarGrupoXML(dir.filePath(QStringLiteral("grupo")), d, *a, &mensaje);
-    ASSERT_FALSE(ruta.isEmpty()) << mensaje.toStdString();
+    const Guardado g = GuardarGrupoXML(dir.filePath(QStringLiteral("grupo")), d, *a);
+    const QString ruta = g.ruta;
+    ASSERT_FALSE(ruta.isEmpty()) << g.error.toStdString();
     // The bounds are not numbers: the group is refused for that, not for its size.
     ParametrosFiltros p;
     const LecturaGrupo r = LeerGrupoXML(ruta, 2, p, *a);
-    EXPECT_FALSE(r.errorParser) << r.mensaje.toStdString();
+    EXPECT_FALSE(r.errorParser) << r.error.toStdString();
 
     const DatosGrupoXML malo{1, QStringLiteral("a\x02"), {}, {}, true, 1};
-    EXPECT_TRUE(GuardarGrupoXML(dir.filePath(QStringLiteral("malo")), malo, *a, &mensaje).isEmpty());
-    EXPECT_TRUE(mensaje.contains(QStringLiteral("nombreFicheroGRUPOSdeAPUESTAS contiene un carácter que XML no "
+    const Guardado m = GuardarGrupoXML(dir.filePath(QStringLiteral("malo")), malo, *a);
+    EXPECT_TRUE(m.ruta.isEmpty());
+    EXPECT_TRUE(m.error.contains(QStringLiteral("nombreFicheroGRUPOSdeAPUESTAS contiene un carácter que XML no "
                                                 "admite (U+0002)")))
-        << mensaje.toStdString();
+        << m.error.toStdString();
 }
 
 // A pipe, a device or a folder in the way is refused and left as it was; a symbolic link to a
