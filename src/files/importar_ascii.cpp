@@ -119,7 +119,9 @@ MensajeImportacion ErrorGeneral(const QString& descripcion) {
 class Importador {
 public:
     Importador(QFile& fichero, const ProgresoImportacion& progreso, const std::atomic<bool>* detener)
-        : fichero_(fichero), progreso_(progreso), detener_(detener), bloque_(kBloque) {}
+        // A small file takes a block of its own size: the block is zeroed on every import.
+        : fichero_(fichero), progreso_(progreso), detener_(detener),
+          bloque_(static_cast<size_t>(std::clamp<qint64>(fichero.size(), 1, kBloque))) {}
 
     // True when the first line holds a blank. Empty when the first line cannot be read.
     std::optional<bool> PrimeraLineaConBlancos();
@@ -156,7 +158,7 @@ std::optional<bool> Importador::PrimeraLineaConBlancos() {
     if (fichero_.size() == 0 || !SaltarMarcaUtf8())
         return std::nullopt;
     for (;;) {
-        const qint64 leidos = fichero_.read(bloque_.data(), kBloque);
+        const qint64 leidos = fichero_.read(bloque_.data(), static_cast<qint64>(bloque_.size()));
         if (leidos < 0)
             return std::nullopt;
         if (leidos == 0)
@@ -187,7 +189,7 @@ template <class Linea> void Importador::LeerCon() {
     bool trasCR = false;
     bool pendiente = false; // the current line has characters not yet closed
     for (;;) {
-        const qint64 leidos = fichero_.read(bloque_.data(), kBloque);
+        const qint64 leidos = fichero_.read(bloque_.data(), static_cast<qint64>(bloque_.size()));
         if (leidos < 0) {
             Fallo(ErrorGeneral(fichero_.errorString()));
             return;
