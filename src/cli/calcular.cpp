@@ -183,7 +183,7 @@ private:
 };
 
 // The time after which a reduction with cycles and no limit of its own stops: 30 seconds, or the
-// whole number of seconds (1..30) in PRAXILANDOR_SEGUNDOS_CICLOS, which the tests shorten.
+// whole number of seconds (1..29) in PRAXILANDOR_SEGUNDOS_CICLOS, which the tests shorten.
 double SegundosPorDefecto() {
     constexpr double kSegundos = 30;
     bool ok = false;

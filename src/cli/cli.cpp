@@ -20,7 +20,8 @@ constexpr const char* kUso =
     "  --caballos LISTA          caballos marcados\n"
     "  --grupo-apuestas G:FICH   apuestas de referencia del grupo G (1..4), texto o .xml\n"
     "  --guardar-base FICH.xml   guarda la BASE efectiva\n"
-    "  --salida FICHERO          escribe las apuestas resultantes (010203040506*07, CR LF)\n"
+    "  --salida FICHERO          escribe las apuestas resultantes (010203040506*07, CR LF);\n"
+    "                            - las escribe por la salida estándar\n"
     "  --json                    resumen en JSON por la salida estándar\n"
     "  --tipo J                  0..4: 6 (n), 5 (n-1), 4 (n-2), 3 (n-3), 2 (n-4)\n"
     "  --porcentaje P            modo porcentaje con P %\n"
@@ -28,7 +29,8 @@ constexpr const char* kUso =
     "  --ciclos | --sin-ciclos   repite la reducción en ciclos, o una sola vez\n"
     "  --aleatorio               orden aleatorio sembrado con el reloj\n"
     "  --max-ciclos C            detiene la reducción tras C ciclos\n"
-    "  --max-segundos S          detiene la reducción tras S segundos\n"
+    "  --max-segundos S          detiene la reducción tras S segundos (con ciclos y sin\n"
+    "                            ningún límite se detiene a los 30 segundos)\n"
     "  --importar FICHERO        parte de un sistema de apuestas en ASCII (\"Desde fichero\")\n"
     "  --formato F, --separador S  formato de --salida: 0..3 y 0..2\n";
 
