@@ -104,7 +104,7 @@ private:
             } else if (letra) {
                 if (!enNombre)
                     inicioNombre = p_;
-                if (p_ - inicioNombre > kLargoMaximoTrozoXml)
+                if (p_ - inicioNombre >= kLargoMaximoTrozoXml) // a name of more than the limit
                     return kXmlDemasiadoComplejo;
             }
             enNombre = letra;

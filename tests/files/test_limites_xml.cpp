@@ -46,7 +46,7 @@ protected:
         return f.fileName();
     }
     // Both XML readers on the same file: the BASE log and the group message.
-    void Rechazado(const QByteArray& contenido) {
+    void Rechazado(const QByteArray& contenido, int codigo) {
         const QString ruta = Escribir(contenido);
         Configuracion c;
         EXPECT_EQ(LeerBaseXML(ruta, c).error.toStdString(), "FICHERO : ERROR AL ABRIR EL FICHERO\r\n");
@@ -54,7 +54,8 @@ protected:
         auto a = std::make_unique<ApuestasDeGrupos>();
         const LecturaGrupo g = LeerGrupoXML(ruta, 1, p, *a);
         EXPECT_TRUE(g.errorParser);
-        EXPECT_TRUE(g.error.startsWith(QStringLiteral("ERROR AL ABRIR EL GRUPO EN XML ("))) << g.error.toStdString();
+        EXPECT_EQ(g.error.toStdString(),
+                  QStringLiteral("ERROR AL ABRIR EL GRUPO EN XML (%1)").arg(codigo).toStdString());
     }
 };
 
@@ -64,6 +65,7 @@ TEST_F(LimitesXml, DocumentosCarosRechazados) {
     const struct {
         const char* nombre;
         QByteArray contenido;
+        int codigo = kXmlDemasiadoComplejo;
     } casos[] = {
         {"300000 atributos en un elemento", Documento(Elemento(300000, Atributo))},
         {"100000 espacios de nombres",
@@ -73,18 +75,18 @@ TEST_F(LimitesXml, DocumentosCarosRechazados) {
         {"33 atributos", Documento(Elemento(kAtributosPorElementoXml + 1, Atributo))},
         {"demasiados atributos en total", Documento(Elemento(20, Atributo).repeated(kAtributosMaximosXml / 20 + 1))},
         {"valor largo al leerlo", Documento("<BaseASCII valor='" + QByteArray("&amp;").repeated(4097) + "'/>")},
-        {"valor largo escrito", Documento("<BaseASCII valor='" + QByteArray(kLargoMaximoTrozoXml, 'a') + "'/>")},
+        {"valor largo escrito", Documento("<BaseASCII valor='" + QByteArray(kLargoMaximoTrozoXml + 1, 'a') + "'/>")},
         {"valor sin cerrar", Documento("<BaseASCII valor='" + QByteArray(3 << 20, 'a'))},
         {"nombre largo", Documento("<" + QByteArray(kLargoMaximoTrozoXml + 1, 'n') + "/>")},
         {"texto largo", Documento("<x>" + QByteArray(kLargoMaximoTrozoXml + 1, 't') + "</x>")},
         {"comentario largo", Documento("<!--" + QByteArray(kLargoMaximoTrozoXml + 1, 'c') + "-->")},
         {"blancos largos", Documento(QByteArray(kLargoMaximoTrozoXml + 1, ' '))},
-        {"UTF-16", QByteArray("\xff\xfe<\0X\0M\0L\0/\0>\0", 14)},
-        {"demasiado grande", Documento(QByteArray("<x/>\r\n").repeated(kTamanoMaximoXml / 6 + 1))},
+        {"UTF-16", QByteArray("\xff\xfe<\0X\0M\0L\0/\0>\0", 14), kXmlMalFormado},
+        {"demasiado grande", Documento(QByteArray("<x/>\r\n").repeated(kTamanoMaximoXml / 6 + 1)), kXmlDemasiadoGrande},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
-        Rechazado(c.contenido);
+        Rechazado(c.contenido, c.codigo);
     }
 }
 
