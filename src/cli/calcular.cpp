@@ -1,5 +1,6 @@
 #include "cli/calcular.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <atomic>
@@ -20,8 +21,9 @@ namespace praxi::cli {
 
 namespace {
 
+// Names were checked when the options were read (RutaFichero): decoding them again is exact.
 QString Ruta(const std::string& s) {
-    return QString::fromStdString(s);
+    return QFile::decodeName(QByteArray::fromStdString(s));
 }
 
 void ExigirLegible(const std::string& ruta) {
@@ -33,8 +35,8 @@ void ExigirLegible(const std::string& ruta) {
 void CargarBase(const std::string& ruta, Estado& e, std::ostream& err) {
     ExigirLegible(ruta);
     const ficheros::LecturaBase l = ficheros::LeerBaseXML(Ruta(ruta), e.cfg);
-    if (!l.errores.isEmpty())
-        err << ficheros::MensajeErroresBase(l.errores).toStdString() << "\n";
+    if (!l.error.isEmpty())
+        err << ficheros::MensajeErroresBase(l.error).toStdString() << "\n";
     if (!l.baseASCII.isEmpty())
         err << ficheros::MensajeBaseASCII(l.baseASCII).toStdString() << "\n";
 }
@@ -69,14 +71,14 @@ void CargarGrupo(const GrupoApuestasCli& gr, Estado& e) {
     const QString ruta = Ruta(gr.fichero);
     if (ruta.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)) {
         const ficheros::LecturaGrupo l = ficheros::LeerGrupoXML(ruta, g, p, *e.grupos);
-        if (!l.correcta)
-            throw ErrorUso(l.mensaje.toStdString());
+        if (!l.error.isEmpty())
+            throw ErrorUso(l.error.toStdString());
         if (Recortado(p.NombreFicheroGrupo[g]).empty())
             throw ErrorUso("el fichero no contiene ningún grupo de apuestas con nombre: " + gr.fichero);
     } else {
         const ficheros::CargaGrupo c = ficheros::CargarGrupoTexto(ruta, g, p, *e.grupos);
-        if (!c.correcta)
-            throw ErrorUso(c.mensaje.toStdString() + " (" + gr.fichero + ")");
+        if (!c.error.isEmpty())
+            throw ErrorUso(c.error.toStdString() + " (" + gr.fichero + ")");
         p.AciertosMinimoGrupo[g] = c.minimo;
         p.AciertosMaximoGrupo[g] = c.maximo;
     }
@@ -97,7 +99,7 @@ void Importar(const std::string& ruta, Estado& e, std::ostream& err) {
     ExigirLegible(ruta);
     ficheros::ResultadoImportacion r = ficheros::ImportarFicheroASCII(Ruta(ruta));
     MostrarMensajes(r.mensajes, err);
-    if (r.n == 0)
+    if (!r.error.isEmpty() || r.n == 0)
         throw ErrorUso("no se ha importado ninguna apuesta de " + ruta);
     if (ContarCaballosDiferentes(r.AparicionesCaballo) > 1)
         UnificarCaballos(r.AparicionesCaballo);
@@ -165,16 +167,29 @@ public:
         hilo_ = std::jthread([this, s = *segundos, &detener](std::stop_token st) {
             std::unique_lock lock(m_);
             if (!cv_.wait_for(lock, st, std::chrono::duration<double>(s), [] { return false; }))
-                if (!st.stop_requested())
+                if (!st.stop_requested()) {
+                    vencido_.store(true);
                     detener.store(true);
+                }
         });
     }
+    bool Vencido() const { return vencido_.load(); }
 
 private:
     std::mutex m_;
     std::condition_variable_any cv_;
+    std::atomic<bool> vencido_{false};
     std::jthread hilo_;
 };
+
+// The time after which a reduction with cycles and no limit of its own stops: 30 seconds, or the
+// whole number of seconds (1..29) in PRAXILANDOR_SEGUNDOS_CICLOS, which the tests shorten.
+double SegundosPorDefecto() {
+    constexpr double kSegundos = 30;
+    bool ok = false;
+    const int valor = qEnvironmentVariableIntValue("PRAXILANDOR_SEGUNDOS_CICLOS", &ok);
+    return ok && valor >= 1 && valor < kSegundos ? valor : kSegundos;
+}
 
 void EscribirJson(std::ostream& out, const ResultadoCalculo& r, const Estado& e) {
     out << "{\"iniciales\": " << r.iniciales << ", \"condicionadas\": " << r.condicionadas
@@ -192,11 +207,19 @@ ResultadoCalculo EjecutarCalculo(const OpcionesCalcular& o, Estado& e, std::ostr
     ObservadorCli obs(err, detener, o.maxCiclos);
     FlagInterrupcion().store(&detener);
     const auto anterior = std::signal(SIGINT, AlInterrumpir);
+    // Cycles repeat the reduction until stopped: without a limit, a default one ends the run.
+    const bool porDefecto = e.cfg.reduccion.ciclos == 1 && !o.maxSegundos && !o.maxCiclos;
+    const double segundos = porDefecto ? SegundosPorDefecto() : o.maxSegundos.value_or(0);
     ResultadoCalculo r;
+    bool vencido = false;
     {
-        Temporizador reloj(o.maxSegundos, detener);
+        Temporizador reloj(porDefecto ? std::optional(segundos) : o.maxSegundos, detener);
         r = CalcularCombinacion(e, obs, detener);
+        vencido = reloj.Vencido();
     }
+    if (porDefecto && vencido)
+        err << "AVISO: la reducción con ciclos se ha detenido al cumplirse el tiempo por defecto (" << segundos
+            << " s; --max-ciclos o --max-segundos fijan otro límite); se conserva el mejor resultado." << std::endl;
     std::signal(SIGINT, anterior);
     FlagInterrupcion().store(nullptr);
     return r;
@@ -224,12 +247,9 @@ int Calcular(const std::vector<std::string>& args, std::ostream& out, std::ostre
         o = LeerOpcionesCalcular(args);
         PrepararEstado(o, e, err);
         if (!o.guardarBase.empty()) {
-            // A folder path would become a hidden ".xml" inside it.
-            if (QFileInfo(Ruta(o.guardarBase)).fileName().isEmpty())
-                throw ErrorUso("--guardar-base necesita un nombre de fichero: " + o.guardarBase);
-            QString error;
-            if (ficheros::GuardarBaseXML(e.cfg, Ruta(o.guardarBase), &error).isEmpty())
-                throw ErrorUso("ERROR AL GUARDAR EL FICHERO (" + error.toStdString() + ")");
+            const ficheros::Guardado g = ficheros::GuardarBaseXML(e.cfg, Ruta(o.guardarBase));
+            if (!g.error.isEmpty())
+                throw ErrorUso("ERROR AL GUARDAR EL FICHERO (" + g.error.toStdString() + ")");
         }
     } catch (const ErrorUso& ex) {
         err << ex.what() << "\n";
@@ -246,13 +266,14 @@ int Calcular(const std::vector<std::string>& args, std::ostream& out, std::ostre
             EscribirJson(out, r, e);
         return kSalidaRechazo;
     }
-    const int codigo = EscribirSalida(o, r, e, err);
+    const int codigo = EscribirSalida(o, r, e, out, err);
     if (o.json)
         EscribirJson(out, r, e);
     return codigo;
 }
 
-int EscribirSalida(const OpcionesCalcular& o, const ResultadoCalculo& r, const Estado& e, std::ostream& err) {
+int EscribirSalida(const OpcionesCalcular& o, const ResultadoCalculo& r, const Estado& e, std::ostream& out,
+                   std::ostream& err) {
     if (o.salida.empty())
         return kSalidaBien;
     // A reduction stopped before its first result has no bets: say so rather than leave an
@@ -261,8 +282,20 @@ int EscribirSalida(const OpcionesCalcular& o, const ResultadoCalculo& r, const E
         err << "ERROR: No hay apuestas generadas\n";
         return kSalidaRechazo;
     }
-    const QString error = ficheros::ExportarApuestas(Ruta(o.salida), e.TablaReducidas, e.cfg.seleccion.CaballoJugado(),
-                                                     o.formato, o.separador);
+    const int caballo = e.cfg.seleccion.CaballoJugado();
+    if (o.salida == "-") {
+        const ficheros::TextoExportado t =
+            ficheros::TextoExportacion(e.TablaReducidas, caballo, o.formato, o.separador);
+        if (t.error.isEmpty()) {
+            out.write(t.texto.constData(), t.texto.size());
+            out.flush();
+            return out ? kSalidaBien : kSalidaUso;
+        }
+        err << t.error.toStdString() << "\n";
+        return kSalidaUso;
+    }
+    const QString error =
+        ficheros::ExportarApuestas(Ruta(o.salida), e.TablaReducidas, caballo, o.formato, o.separador).error;
     if (!error.isEmpty()) {
         err << error.toStdString() << "\n";
         return kSalidaUso;

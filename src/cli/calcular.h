@@ -21,12 +21,14 @@ inline constexpr int kSalidaUso = 2;
 void PrepararEstado(const OpcionesCalcular& o, Estado& e, std::ostream& err);
 
 // Runs the calculation with the limits of the options (--max-ciclos, --max-segundos) and
-// Ctrl-C as the stop request; better results are reported on `err`.
+// Ctrl-C as the stop request; better results are reported on `err`. Cycles without either
+// limit stop after a default time, which `err` is told about.
 ResultadoCalculo EjecutarCalculo(const OpcionesCalcular& o, Estado& e, std::ostream& err);
 
-// --salida after a finished calculation: 0 when written (or not asked for), 1 when the run left
-// no bets, 2 when the file cannot be written.
-int EscribirSalida(const OpcionesCalcular& o, const ResultadoCalculo& r, const Estado& e, std::ostream& err);
+// --salida after a finished calculation ("-": on `out`): 0 when written (or not asked for), 1 when
+// the run left no bets, 2 when the file cannot be written.
+int EscribirSalida(const OpcionesCalcular& o, const ResultadoCalculo& r, const Estado& e, std::ostream& out,
+                   std::ostream& err);
 
 int Calcular(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

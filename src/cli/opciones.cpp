@@ -1,5 +1,7 @@
 #include "cli/opciones.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <charconv>
 
 namespace praxi::cli {
@@ -25,10 +27,31 @@ GrupoApuestasCli LeerGrupo(const std::string& s) {
     const auto dos = s.find(':');
     if (dos == std::string::npos || dos + 1 >= s.size())
         throw ErrorUso("--grupo-apuestas espera G:FICHERO");
-    return {static_cast<int>(EnteroEn(s.substr(0, dos), "--grupo-apuestas", 1, 4)), s.substr(dos + 1)};
+    const std::string fichero = s.substr(dos + 1);
+    RutaFichero(fichero, "--grupo-apuestas");
+    return {static_cast<int>(EnteroEn(s.substr(0, dos), "--grupo-apuestas", 1, 4)), fichero};
+}
+
+// A name for the BASE to write: a folder, "." or ".." would become a hidden ".xml".
+std::string NombreBase(const std::string& valor) {
+    const QString nombre = QFileInfo(RutaFichero(valor, "--guardar-base")).fileName();
+    if (nombre.isEmpty() || nombre == QLatin1String(".") || nombre == QLatin1String(".."))
+        throw ErrorUso("--guardar-base necesita un nombre de fichero: " + valor);
+    return valor;
 }
 
 } // namespace
+
+QString RutaFichero(const std::string& valor, const std::string& opcion) {
+    if (valor.empty())
+        throw ErrorUso(opcion + " necesita un nombre de fichero, no un texto vacío");
+    const QByteArray bytes = QByteArray::fromStdString(valor);
+    const QString ruta = QFile::decodeName(bytes);
+    if (QFile::encodeName(ruta) != bytes)
+        throw ErrorUso("el nombre de fichero de " + opcion +
+                       " no es UTF-8 válido: el programa no puede abrirlo ni crearlo con ese nombre exacto");
+    return ruta;
+}
 
 std::vector<int> LeerLista(const std::string& texto, int maximo, const std::string& opcion) {
     std::vector<bool> marcado(static_cast<size_t>(maximo) + 1, false);
@@ -65,8 +88,14 @@ OpcionesCalcular LeerOpcionesCalcular(const std::vector<std::string>& args) {
                 throw ErrorUso("falta el valor de " + a);
             return args[++i];
         };
+        // File names are checked as they are read; a name is used later only as RutaFichero gives it.
+        auto fichero = [&]() -> const std::string& {
+            const std::string& v = valor();
+            RutaFichero(v, a);
+            return v;
+        };
         if (a == "--base")
-            o.base = valor();
+            o.base = fichero();
         else if (a == "--numeros")
             o.numeros = LeerLista(valor(), 31, a);
         else if (a == "--caballos")
@@ -79,11 +108,11 @@ OpcionesCalcular LeerOpcionesCalcular(const std::vector<std::string>& args) {
                     throw ErrorUso("--grupo-apuestas: el grupo " + std::to_string(g.grupo) + " aparece dos veces");
             o.grupos.push_back(g);
         } else if (a == "--guardar-base")
-            o.guardarBase = valor();
+            o.guardarBase = NombreBase(valor());
         else if (a == "--salida")
-            o.salida = valor();
+            o.salida = fichero();
         else if (a == "--importar")
-            o.importar = valor();
+            o.importar = fichero();
         else if (a == "--json")
             o.json = true;
         else if (a == "--tipo")
@@ -109,6 +138,8 @@ OpcionesCalcular LeerOpcionesCalcular(const std::vector<std::string>& args) {
         else
             throw ErrorUso("opción desconocida: " + a);
     }
+    if (o.salida == "-" && o.json)
+        throw ErrorUso("--salida - y --json no pueden compartir la salida estándar");
     return o;
 }
 

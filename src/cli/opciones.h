@@ -1,6 +1,7 @@
 #pragma once
 // Parsing of praxilandor-cli's arguments.
 
+#include <QString>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -24,7 +25,7 @@ struct OpcionesCalcular {
     std::optional<std::vector<int>> caballos;
     std::vector<GrupoApuestasCli> grupos;
     std::string guardarBase;
-    std::string salida;
+    std::string salida; // "-": standard output
     std::string importar;
     bool json = false;
     // Reduction overrides.
@@ -39,6 +40,11 @@ struct OpcionesCalcular {
     int formato = 0;
     int separador = 0;
 };
+
+// A file name argument as the system's file name: the bytes decoded as file names are (not as
+// text), so that the file read or written is the one named. Empty names, and names that would not
+// come back to the same bytes, are refused naming `opcion`.
+QString RutaFichero(const std::string& valor, const std::string& opcion);
 
 // "1-6,9,12" -> {1,2,3,4,5,6,9,12}; every value must lie in 1..maximo.
 std::vector<int> LeerLista(const std::string& texto, int maximo, const std::string& opcion);

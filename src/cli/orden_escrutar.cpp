@@ -3,6 +3,7 @@
 
 #include "cli/calcular.h"
 #include "cli/herramientas.h"
+#include "cli/opciones.h"
 #include "core/escrutinio.h"
 #include "files/importar_ascii.h"
 #include "files/informes_herramientas.h"
@@ -29,6 +30,8 @@ OpcionesEscrutar LeerOpcionesEscrutar(const std::vector<std::string>& args) {
         if (i + 1 >= args.size())
             throw ErrorUso("falta el valor de " + a);
         (a == "--ganadora" ? o.ganadora : o.fichero) = args[++i];
+        if (a == "--fichero")
+            RutaFichero(o.fichero, "--fichero"); // checked now: a bad name is a usage error
         o.conGanadora = o.conGanadora || a == "--ganadora";
     }
     if (!o.conGanadora)
@@ -46,7 +49,7 @@ void EscribirJson(std::ostream& out, const Escrutinio& e) {
 
 // The file mode: every bet of the file with its own horse, repeats kept.
 int ApuestasDelFichero(const std::string& fichero, std::vector<ApuestaConCaballo>& tabla, std::ostream& err) {
-    ficheros::ResultadoImportacion r = ficheros::ImportarFicheroASCII(QString::fromStdString(fichero));
+    ficheros::ResultadoImportacion r = ficheros::ImportarFicheroASCII(RutaFichero(fichero, "--fichero"));
     for (const auto& m : r.mensajes)
         err << m.texto.toStdString() << "\n";
     if (r.n == 0)

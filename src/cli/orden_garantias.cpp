@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/calcular.h"
+#include "cli/opciones.h"
 #include "core/garantias.h"
 #include "files/garantias.h"
 
@@ -134,7 +135,7 @@ int EscribirFila(const OpcionesGarantias& g, const OpcionesCalcular& o, const En
     const TablaGarantias& t = r.tablas.front(); // the table the window shows
     const std::vector<Combinacion> fila = CombinacionesDeFila(e, t, *g.fila);
     const QString error =
-        ficheros::GuardarFilaGarantias(QString::fromStdString(o.salida), fila, t.si, o.formato, std::nullopt);
+        ficheros::GuardarFilaGarantias(RutaFichero(o.salida, "--salida"), fila, t.si, o.formato, std::nullopt).error;
     if (!error.isEmpty()) {
         err << error.toStdString() << "\n";
         return kSalidaUso;

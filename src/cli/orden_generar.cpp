@@ -5,6 +5,7 @@
 
 #include "cli/calcular.h"
 #include "cli/herramientas.h"
+#include "cli/opciones.h"
 #include "core/generador_apuestas.h"
 #include "files/exportar_ascii.h"
 #include "files/informes_herramientas.h"
@@ -56,7 +57,7 @@ OpcionesGenerar LeerOpcionesGenerar(const std::vector<std::string>& args) {
         else if (a == "--semilla")
             o.semilla = EnteroSinSigno(valor(), a, UINT64_MAX);
         else if (a == "--salida")
-            o.salida = valor();
+            RutaFichero(o.salida = valor(), "--salida"); // checked now: a bad name is a usage error
         else if (a == "--formato")
             o.formato = static_cast<int>(EnteroSinSigno(valor(), a, 3));
         else if (a == "--separador")
@@ -97,7 +98,8 @@ int GenerarOrden(const std::vector<std::string>& args, std::ostream& out, std::o
         return kSalidaRechazo;
     }
     const QString error =
-        ficheros::ExportarApuestas(QString::fromStdString(o.salida), r.apuestas, r.caballo, o.formato, o.separador);
+        ficheros::ExportarApuestas(RutaFichero(o.salida, "--salida"), r.apuestas, r.caballo, o.formato, o.separador)
+            .error;
     if (!error.isEmpty()) {
         err << error.toStdString() << "\n";
         return kSalidaUso;

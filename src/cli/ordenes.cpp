@@ -25,10 +25,17 @@ int ImportarOrden(const std::vector<std::string>& args, std::ostream& out, std::
         err << "uso: praxilandor-cli importar FICHERO\n";
         return kSalidaUso;
     }
-    const ficheros::ResultadoImportacion r = ficheros::ImportarFicheroASCII(QString::fromStdString(args[0]));
+    QString ruta;
+    try {
+        ruta = RutaFichero(args[0], "importar");
+    } catch (const ErrorUso& ex) {
+        err << ex.what() << "\n";
+        return kSalidaUso;
+    }
+    const ficheros::ResultadoImportacion r = ficheros::ImportarFicheroASCII(ruta);
     for (const auto& m : r.mensajes)
         err << m.texto.toStdString() << "\n";
-    if (r.n == 0)
+    if (!r.error.isEmpty() || r.n == 0)
         return kSalidaRechazo;
     const SistemaImportado s = ConstruirSistemaImportado(r.apuestas);
     std::array<int32_t, kMaxNumero + 1> caballos{};
@@ -60,7 +67,7 @@ int Informe(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     ficheros::DatosInforme d(e.cfg);
     d.nombreBase =
-        o.base.empty() ? QStringLiteral("Sin guardar.xml") : QFileInfo(QString::fromStdString(o.base)).fileName();
+        o.base.empty() ? QStringLiteral("Sin guardar.xml") : QFileInfo(RutaFichero(o.base, "--base")).fileName();
     d.desdeFichero = e.cfg.desdeFichero;
     d.rutaFicheroASCII = QString::fromStdString(e.cfg.ficheroASCII);
     d.nApuestasImportadas = static_cast<int32_t>(e.ApuestasImportadas.size());

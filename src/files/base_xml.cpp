@@ -3,6 +3,8 @@
 #include <QDomDocument>
 #include <QStringTokenizer>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "core/filtros.h"
 #include "files/base_xml_util.h"
@@ -235,20 +237,43 @@ QString NormalizarRutaBase(const QString& ruta) {
     return NormalizarRutaXml(ruta);
 }
 
-QString GuardarBaseXML(const Configuracion& cfg, const QString& ruta, QString* error) {
-    return GuardarDocumentoXml(TextoBaseXML(cfg), NormalizarRutaBase(ruta), error);
+namespace {
+
+// The first text value of the configuration that the file could not hold, as its message.
+Resultado ComprobarValoresBase(const Configuracion& cfg) {
+    std::vector<std::pair<QString, std::string>> valores{
+        {QStringLiteral("BaseASCII"), cfg.ficheroASCII},
+        {QStringLiteral("Porcentaje"), cfg.reduccion.porcentaje},
+        {QStringLiteral("NuApuestas"), cfg.reduccion.nColumnas},
+    };
+    for (int g = 1; g <= kNumGruposApuestas; ++g)
+        valores.emplace_back(QStringLiteral("nombreFicheroGRUPOSdeAPUESTAS (grupo %1)").arg(g),
+                             cfg.filtros.NombreFicheroGrupo[g]);
+    for (const auto& [nombre, valor] : valores)
+        if (Resultado r = ComprobarValorXml(nombre, QString::fromStdString(valor)); !r.Correcto())
+            return r;
+    return {};
+}
+
+} // namespace
+
+Guardado GuardarBaseXML(const Configuracion& cfg, const QString& ruta) {
+    if (const Resultado valores = ComprobarValoresBase(cfg); !valores.Correcto())
+        return {valores.error, {}};
+    return GuardarDocumentoXml(TextoBaseXML(cfg), NormalizarRutaBase(ruta));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Reading
 
+namespace {
+
+// Appends "nombre : texto" CR LF to the log; an empty text adds nothing.
 void AnotarErrorXML(QString& errores, const QString& texto, const QString& nombre) {
     if (texto.isEmpty())
         return;
     errores += nombre + QLatin1String(" : ") + texto + QLatin1String("\r\n");
 }
-
-namespace {
 
 // One run of the reader: every step that fails is skipped, and the description of the last
 // failure waits for the next note of its section.
@@ -282,11 +307,12 @@ public:
         const std::optional<QString> v = Atributo(e, nombre);
         if (!v)
             return std::nullopt;
-        QString fallo;
-        std::optional<qint64> n = EnteroEn(*v, minimo, maximo, fallo);
-        if (!n)
-            Fallo(fallo);
-        return n;
+        const EnteroLeido n = EnteroEn(*v, minimo, maximo);
+        if (!n.error.isEmpty()) {
+            Fallo(n.error);
+            return std::nullopt;
+        }
+        return n.valor;
     }
 
     // Calls `f(indice, item)` for each item of a "," list; an empty list has none.
@@ -302,11 +328,11 @@ public:
     // Each item in [minimo, maximo] sets its flag to 1.
     template <typename Fila> void Marcas(const QDomElement& e, const char* nombre, Fila& fila, int minimo, int maximo) {
         Items(e, nombre, [&](int, QStringView item) {
-            QString fallo;
-            if (const auto n = EnteroEn(item, minimo, maximo, fallo))
-                fila[*n] = 1;
+            const EnteroLeido n = EnteroEn(item, minimo, maximo);
+            if (n.error.isEmpty())
+                fila[n.valor] = 1;
             else
-                Fallo(fallo);
+                Fallo(n.error);
         });
     }
 
@@ -318,11 +344,11 @@ public:
                 larga = true;
                 return;
             }
-            QString fallo;
-            if (const auto n = EnteroEn(item, 0, 255, fallo))
-                fila[k] = static_cast<uint8_t>(*n);
+            const EnteroLeido n = EnteroEn(item, 0, 255);
+            if (n.error.isEmpty())
+                fila[k] = static_cast<uint8_t>(n.valor);
             else
-                Fallo(fallo);
+                Fallo(n.error);
         });
         if (larga)
             Fallo(ListaDemasiadoLarga(ultimo));
@@ -336,15 +362,14 @@ public:
         const QList<QStringView> partes = QStringView(*v).split(u'-');
         if (partes.size() != 2)
             return false;
-        QString fallo;
-        const auto x = EnteroEn(partes[0], minimo, maximo, fallo);
-        const auto y = x ? EnteroEn(partes[1], minimo, maximo, fallo) : std::nullopt;
-        if (!y) {
-            Fallo(fallo);
+        const EnteroLeido x = EnteroEn(partes[0], minimo, maximo);
+        const EnteroLeido y = x.error.isEmpty() ? EnteroEn(partes[1], minimo, maximo) : x;
+        if (!y.error.isEmpty()) {
+            Fallo(y.error);
             return false;
         }
-        a = *x;
-        b = *y;
+        a = x.valor;
+        b = y.valor;
         return true;
     }
 
@@ -457,12 +482,11 @@ void LeerSeguidos(Lector& l, const QDomElement& f, ParametrosFiltros& p) {
     Hijos(f, [&](const QDomElement& e) {
         if (NombreEs(e, "NUMEROSSEGUIDOS")) {
             l.Items(e, "valores", [&](int, QStringView item) {
-                QString fallo;
-                const auto n = EnteroEn(item, 0, 6, fallo);
-                if (!n)
-                    l.Fallo(fallo);
-                else if (*n > 0) // a run of length 0 never occurs
-                    p.NumerosSeguidos[*n] = 1;
+                const EnteroLeido n = EnteroEn(item, 0, 6);
+                if (!n.error.isEmpty())
+                    l.Fallo(n.error);
+                else if (n.valor > 0) // a run of length 0 never occurs
+                    p.NumerosSeguidos[n.valor] = 1;
             });
         } else if (NombreEs(e, "FIGURASSEGUIDOS")) {
             l.Lista(e, "valores", p.FigurasSeguidos, 11);
@@ -533,12 +557,11 @@ void LeerCombinacion(Lector& l, const QDomElement& c, Configuracion& cfg) {
     cfg.seleccion.DesmarcarCaballos();
     auto marcar = [&](const QDomElement& e, const char* atributo, auto& marcas, int maximo) {
         l.Items(e, atributo, [&](int, QStringView item) {
-            QString fallo;
-            const auto n = Entero(item, fallo);
-            if (!n)
-                l.Fallo(fallo);
-            else if (*n >= 1 && *n <= maximo) // other numbers are ignored without a note
-                marcas[*n] = true;
+            const EnteroLeido n = Entero(item);
+            if (!n.error.isEmpty())
+                l.Fallo(n.error);
+            else if (n.valor >= 1 && n.valor <= maximo) // other numbers are ignored without a note
+                marcas[n.valor] = true;
         });
     };
     Hijos(c, [&](const QDomElement& e) {
@@ -559,17 +582,16 @@ void LeerGanadora(Lector& l, const QDomElement& e, Configuracion& cfg, QString& 
             larga = true;
             return;
         }
-        QString fallo;
-        const auto n = Entero(item, fallo);
-        if (!n) {
-            l.Fallo(fallo);
-        } else if (k == 7 && *n > kMaxCaballo) {
+        const EnteroLeido n = Entero(item);
+        if (!n.error.isEmpty()) {
+            l.Fallo(n.error);
+        } else if (k == 7 && n.valor > kMaxCaballo) {
             cfg.ganadora[7] = 0;
             caballoMayor = true;
-        } else if (*n < 0 || *n > (k == 7 ? kMaxCaballo : kMaxNumero)) {
+        } else if (n.valor < 0 || n.valor > (k == 7 ? kMaxCaballo : kMaxNumero)) {
             l.Fallo(FueraDeRango(item.trimmed()));
         } else {
-            cfg.ganadora[k] = static_cast<uint8_t>(*n);
+            cfg.ganadora[k] = static_cast<uint8_t>(n.valor);
         }
     });
     if (larga)
@@ -618,17 +640,19 @@ void LeerFiltros(Lector& l, const QDomElement& filtros, Configuracion& cfg) {
 
 } // namespace
 
-void LeerFiltrosXML(const QDomElement& filtros, Configuracion& cfg, QString& errores) {
-    Lector l(errores);
+Resultado LeerFiltrosXML(const QDomElement& filtros, Configuracion& cfg) {
+    Resultado r;
+    Lector l(r.error);
     LeerFiltros(l, filtros, cfg);
+    return r;
 }
 
 LecturaBase LeerBaseXML(const QString& ruta, Configuracion& cfg) {
     LecturaBase r;
     InicializarFiltros(cfg.filtros);
-    QDomDocument doc;
-    const int codigo = ParsearFicheroXml(ruta, doc);
-    Lector l(r.errores);
+    const DocumentoXml documento = ParsearFicheroXml(ruta);
+    const QDomDocument& doc = documento.doc;
+    Lector l(r.error);
     QString ascii;
     // Three levels down; the names of the first two levels are not looked at.
     for (QDomNode n1 = doc.firstChild(); !n1.isNull(); n1 = n1.nextSibling()) {
@@ -640,7 +664,7 @@ LecturaBase LeerBaseXML(const QString& ruta, Configuracion& cfg) {
                     LeerCombinacion(l, e, cfg);
                     r.combinacionLeida = true;
                 } else if (NombreEs(e, "COMBINACIONGANADORA")) {
-                    LeerGanadora(l, e, cfg, r.errores);
+                    LeerGanadora(l, e, cfg, r.error);
                 } else if (NombreEs(e, "BASEASCII")) {
                     if (cfg.desdeFichero)
                         return;
@@ -655,8 +679,8 @@ LecturaBase LeerBaseXML(const QString& ruta, Configuracion& cfg) {
             });
         }
     }
-    if (codigo != kXmlSinError)
-        AnotarErrorXML(r.errores, QStringLiteral("ERROR AL ABRIR EL FICHERO"), QStringLiteral("FICHERO"));
+    if (!documento.error.isEmpty())
+        AnotarErrorXML(r.error, QStringLiteral("ERROR AL ABRIR EL FICHERO"), QStringLiteral("FICHERO"));
     r.baseASCII = ascii;
     return r;
 }

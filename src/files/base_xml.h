@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "core/calculo.h"
+#include "files/resultado.h"
 
 namespace praxi::ficheros {
 
@@ -18,13 +19,13 @@ QString TextoBaseXML(const Configuracion& cfg, const QDateTime& momento = QDateT
 // base.xml and base.XML -> base.xml, base -> base.xml, base.copia -> base.copia.xml.
 QString NormalizarRutaBase(const QString& ruta);
 
-// Writes the document to the normalised path (atomically). Returns the path written, or an
-// empty string on failure with `error` set.
-QString GuardarBaseXML(const Configuracion& cfg, const QString& ruta, QString* error = nullptr);
+// Writes the document to the normalised path (atomically): the path written, or the failure
+// (a text value the file could not hold is named).
+Guardado GuardarBaseXML(const Configuracion& cfg, const QString& ruta);
 
 // What one reading of a BASE file left for the caller to show.
-struct LecturaBase {
-    QString errores;               // ErroresApertura: lines "SECCION : texto\r\n"; empty when all went well
+struct [[nodiscard]] LecturaBase {
+    QString error;                 // ErroresApertura: lines "SECCION : texto\r\n"; empty when all went well
     QString baseASCII;             // the remembered non-empty BaseASCII value ("Desde cero ..." mode only)
     bool combinacionLeida = false; // the COMBINACION element was applied (marks were replaced)
 };
@@ -34,12 +35,9 @@ struct LecturaBase {
 // only in "Desde cero ..." mode. Never throws; problems go to the log.
 LecturaBase LeerBaseXML(const QString& ruta, Configuracion& cfg);
 
-// Appends "nombre : texto" CR LF to the log; an empty text adds nothing.
-void AnotarErrorXML(QString& errores, const QString& texto, const QString& nombre);
-
 // Reads the children of a Filtros element into `cfg` (switches and parameters of each filter it
-// recognises), appending to the log.
-void LeerFiltrosXML(const QDomElement& filtros, Configuracion& cfg, QString& errores);
+// recognises); the error is the log of what could not be read.
+Resultado LeerFiltrosXML(const QDomElement& filtros, Configuracion& cfg);
 
 // "ERRORES detectados al abrir la BASE:" + CR LF CR LF + the log.
 QString MensajeErroresBase(const QString& errores);

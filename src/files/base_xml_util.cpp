@@ -46,6 +46,49 @@ QString Escapar(const QString& valor) {
     return s;
 }
 
+namespace {
+
+QString Citar(QStringView valor);
+
+// The position of the first character XML 1.0 cannot hold, or -1.
+qsizetype CaracterNoAdmitido(const QString& valor) {
+    for (qsizetype i = 0; i < valor.size(); ++i) {
+        const char16_t c = valor[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < valor.size() && QChar::isLowSurrogate(valor[i + 1].unicode())) {
+            ++i;
+            continue;
+        }
+        const bool control = c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+        if (control || QChar::isSurrogate(c) || c == 0xFFFE || c == 0xFFFF)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+Resultado ComprobarValorXml(const QString& nombre, const QString& valor) {
+    if (valor.size() > kLargoMaximoValorXml)
+        return {QStringLiteral("El valor de %1 es demasiado largo para guardarlo (%2 caracteres, máximo %3): '%4'")
+                    .arg(nombre)
+                    .arg(valor.size())
+                    .arg(kLargoMaximoValorXml)
+                    .arg(Citar(valor))};
+    const qsizetype i = CaracterNoAdmitido(valor);
+    if (i >= 0) {
+        QString visible = valor;
+        for (QChar& c : visible)
+            if (c.unicode() < 0x20 || c.unicode() >= 0xFFFE)
+                c = QChar(0xFFFD);
+        return {
+            QStringLiteral("El valor de %1 contiene un carácter que XML no admite (U+%2) y no se puede guardar: '%3'")
+                .arg(nombre)
+                .arg(valor[i].unicode(), 4, 16, QLatin1Char('0'))
+                .arg(Citar(visible))};
+    }
+    return {};
+}
+
 QString NormalizarRutaXml(const QString& ruta) {
     // Only an extension of up to four characters is replaced ("base.txt" -> "base.xml", but
     // "base.copia" -> "base.copia.xml"), and only a dot of the file name counts: a dot in a
@@ -69,10 +112,15 @@ QString HoraRegional(const QDateTime& momento) {
     return locale.toString(momento.time(), formato.trimmed());
 }
 
-int ParsearTextoXml(const QByteArray& texto, QDomDocument& doc) {
-    doc = QDomDocument();
+namespace {
+
+// The code of the first failure of the checks and the parse, kXmlSinError when it is
+// well-formed and within the guards.
+int Comprobar(const QByteArray& texto) {
     if (texto.size() > kTamanoMaximoXml)
         return kXmlDemasiadoGrande;
+    if (const Resultado r = ExplorarLimitesXml(texto); !r.Correcto())
+        return r.error.toInt();
     QXmlStreamReader lector(texto);
     int profundidad = 0;
     int nodos = 0;
@@ -84,6 +132,9 @@ int ParsearTextoXml(const QByteArray& texto, QDomDocument& doc) {
             ++nodos;
             if (++profundidad > kProfundidadMaximaXml)
                 return kXmlDemasiadoComplejo;
+            for (const QXmlStreamAttribute& a : lector.attributes())
+                if (a.value().size() > kLargoMaximoValorXml)
+                    return kXmlDemasiadoComplejo;
             break;
         case QXmlStreamReader::EndElement:
             --profundidad;
@@ -103,44 +154,48 @@ int ParsearTextoXml(const QByteArray& texto, QDomDocument& doc) {
         if (nodos > kNodosMaximosXml)
             return kXmlDemasiadoComplejo;
     }
-    if (lector.hasError())
-        return static_cast<int>(lector.error());
-    if (!doc.setContent(texto)) {
-        doc = QDomDocument();
-        return kXmlMalFormado;
-    }
-    return kXmlSinError;
+    return lector.hasError() ? static_cast<int>(lector.error()) : kXmlSinError;
 }
 
-int ParsearFicheroXml(const QString& ruta, QDomDocument& doc) {
-    doc = QDomDocument();
+DocumentoXml Fallo(int codigo) {
+    return {QString::number(codigo), {}};
+}
+
+} // namespace
+
+DocumentoXml ParsearTextoXml(const QByteArray& texto) {
+    if (const int codigo = Comprobar(texto); codigo != kXmlSinError)
+        return Fallo(codigo);
+    DocumentoXml r;
+    if (!r.doc.setContent(texto))
+        return Fallo(kXmlMalFormado);
+    return r;
+}
+
+DocumentoXml ParsearFicheroXml(const QString& ruta) {
     QFile fichero(ruta);
     if (!QFileInfo(ruta).isFile() || !fichero.open(QIODevice::ReadOnly))
-        return kXmlNoLegible;
+        return Fallo(kXmlNoLegible);
     if (fichero.size() > kTamanoMaximoXml)
-        return kXmlDemasiadoGrande;
-    const QByteArray texto = fichero.read(kTamanoMaximoXml + 1);
+        return Fallo(kXmlDemasiadoGrande);
+    // Sized by the file, not by the limit: a buffer of the limit would be taken for every read.
+    const QByteArray texto = fichero.read(fichero.size() + 1);
     if (fichero.error() != QFileDevice::NoError)
-        return kXmlNoLegible;
-    return ParsearTextoXml(texto, doc);
+        return Fallo(kXmlNoLegible);
+    return ParsearTextoXml(texto);
 }
 
-QString GuardarDocumentoXml(const QString& texto, const QString& ruta, QString* error) {
-    auto fallar = [error](const QString& e) {
-        if (error)
-            *error = e;
-        return QString();
-    };
+Guardado GuardarDocumentoXml(const QString& texto, const QString& ruta) {
     // The parse proves the text well-formed; the text itself is what is saved, so the file keeps
     // the lines of the document as built (CR LF, single quotes, attributes in their order)
     // instead of an order the document object would pick anew on every run.
     const QByteArray bytes = texto.toUtf8();
-    QDomDocument doc;
-    const int codigo = ParsearTextoXml(bytes, doc);
-    if (codigo != kXmlSinError)
-        return fallar(QStringLiteral("Documento XML no válido (%1)").arg(codigo));
-    const QString escrito = EscribirFichero(ruta, bytes);
-    return escrito.isEmpty() ? ruta : fallar(escrito);
+    if (const int codigo = Comprobar(bytes); codigo != kXmlSinError)
+        return {QStringLiteral("Documento XML no válido (%1)").arg(codigo), {}};
+    const Resultado escrito = EscribirFichero(ruta, bytes);
+    if (!escrito.Correcto())
+        return {escrito.error, {}};
+    return {{}, ruta};
 }
 
 namespace {
@@ -155,42 +210,35 @@ QString Citar(QStringView valor) {
 
 } // namespace
 
-std::optional<qint64> Entero(QStringView texto, QString& fallo) {
+EnteroLeido Entero(QStringView texto) {
     const QStringView t = texto.trimmed();
+    const QString noNumerico = QStringLiteral("Valor no numérico: '%1'");
     qsizetype i = 0;
     const bool negativo = !t.isEmpty() && t[0] == QLatin1Char('-');
     if (!t.isEmpty() && (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+')))
         i = 1;
-    if (i == t.size()) {
-        fallo = QStringLiteral("Valor no numérico: '%1'").arg(Citar(texto));
-        return std::nullopt;
-    }
+    if (i == t.size())
+        return {noNumerico.arg(Citar(texto))};
     qint64 v = 0;
     bool desborde = false;
     for (; i < t.size(); ++i) {
         const char16_t c = t[i].unicode();
-        if (c < u'0' || c > u'9') {
-            fallo = QStringLiteral("Valor no numérico: '%1'").arg(Citar(texto));
-            return std::nullopt;
-        }
+        if (c < u'0' || c > u'9')
+            return {noNumerico.arg(Citar(texto))};
         if (v > (INT64_MAX - 9) / 10)
             desborde = true;
         else
             v = v * 10 + (c - u'0');
     }
-    if (desborde) {
-        fallo = FueraDeRango(t);
-        return std::nullopt;
-    }
-    return negativo ? -v : v;
+    if (desborde)
+        return {FueraDeRango(t)};
+    return {{}, negativo ? -v : v};
 }
 
-std::optional<qint64> EnteroEn(QStringView texto, qint64 minimo, qint64 maximo, QString& fallo) {
-    const std::optional<qint64> v = Entero(texto, fallo);
-    if (v && (*v < minimo || *v > maximo)) {
-        fallo = FueraDeRango(texto.trimmed());
-        return std::nullopt;
-    }
+EnteroLeido EnteroEn(QStringView texto, qint64 minimo, qint64 maximo) {
+    const EnteroLeido v = Entero(texto);
+    if (v.error.isEmpty() && (v.valor < minimo || v.valor > maximo))
+        return {FueraDeRango(texto.trimmed())};
     return v;
 }
 

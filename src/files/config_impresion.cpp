@@ -41,10 +41,10 @@ ConfigImpresion LeerConfigImpresion(const QString& carpeta) {
     return cfg;
 }
 
-bool GuardarConfigImpresion(const QString& carpeta, const ConfigImpresion& cfg) {
+Resultado GuardarConfigImpresion(const QString& carpeta, const ConfigImpresion& cfg) {
     const QByteArray texto = QByteArray::number(cfg.AlturaReverso) + "\r\n" + QByteArray::number(cfg.AnchuraReverso) +
                              "\r\n" + QByteArray::number(cfg.OrientacionReverso) + "\r\n";
-    return EscribirFichero(Ruta(carpeta), texto).isEmpty();
+    return EscribirFichero(Ruta(carpeta), texto);
 }
 
 } // namespace praxi::ficheros

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "files/resultado.h"
+
 namespace praxi::ficheros {
 
 inline constexpr const char* kFicheroConfigImpresion = "config_imp.txt";
@@ -19,8 +21,8 @@ struct ConfigImpresion {
 // converted before it. Blanks around the digits are ignored.
 ConfigImpresion LeerConfigImpresion(const QString& carpeta);
 
-// Writes the three values, one a line, CR LF, replacing the file whole. Callers ignore
-// failures; the result says whether the file was written.
-bool GuardarConfigImpresion(const QString& carpeta, const ConfigImpresion& cfg);
+// Writes the three values, one a line, CR LF, replacing the file whole. Callers may ignore the
+// failure, which leaves the previous file.
+Resultado GuardarConfigImpresion(const QString& carpeta, const ConfigImpresion& cfg);
 
 } // namespace praxi::ficheros

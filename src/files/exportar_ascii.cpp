@@ -42,10 +42,9 @@ QString LineaApuesta(const Combinacion& apuesta, int caballo, int formato, int s
     return QString::fromLatin1(linea.data(), fin - linea.data());
 }
 
-QString ExportarApuestas(const QString& ruta, const std::vector<Combinacion>& apuestas, int caballo, int formato,
-                         int separador) {
+TextoExportado TextoExportacion(const std::vector<Combinacion>& apuestas, int caballo, int formato, int separador) {
     if (caballo < 1 || caballo > kMaxCaballo)
-        return MensajeError(QStringLiteral("número de caballo fuera del intervalo 1-12"));
+        return {MensajeError(QStringLiteral("número de caballo fuera del intervalo 1-12")), {}};
     // Every line is formatted into one buffer and written in a single call.
     QByteArray texto(static_cast<qsizetype>(apuestas.size()) * kLargoMaximoLinea, Qt::Uninitialized);
     char* d = texto.data();
@@ -55,9 +54,16 @@ QString ExportarApuestas(const QString& ruta, const std::vector<Combinacion>& ap
         *d++ = '\n';
     }
     texto.truncate(d - texto.data());
+    return {{}, texto};
+}
 
-    const QString error = EscribirFichero(ruta, texto);
-    return error.isEmpty() ? QString() : MensajeError(error);
+Resultado ExportarApuestas(const QString& ruta, const std::vector<Combinacion>& apuestas, int caballo, int formato,
+                           int separador) {
+    const TextoExportado t = TextoExportacion(apuestas, caballo, formato, separador);
+    if (!t.error.isEmpty())
+        return {t.error};
+    const Resultado r = EscribirFichero(ruta, t.texto);
+    return {r.Correcto() ? QString() : MensajeError(r.error)};
 }
 
 } // namespace praxi::ficheros

@@ -1,11 +1,13 @@
 #pragma once
 // ASCII export of bets: one bet per line in one of the formats the importer reads back.
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <vector>
 
 #include "core/juego.h"
+#include "files/resultado.h"
 
 namespace praxi::ficheros {
 
@@ -25,10 +27,17 @@ struct OpcionesASCII {
 // in two digits ("01,02,03,04,05,06+07"). Out-of-range positions count as 0.
 QString LineaApuesta(const Combinacion& apuesta, int caballo, int formato, int separador);
 
-// Writes the bets, one line each ended by CR LF, replacing the file at `ruta` atomically.
-// Returns an empty string on success, otherwise the message to show (also for a horse outside
-// 1..12, which no importer would read back).
-QString ExportarApuestas(const QString& ruta, const std::vector<Combinacion>& apuestas, int caballo, int formato,
-                         int separador);
+// The exported text: one line per bet ended by CR LF, or the message to show for a horse
+// outside 1..12, which no importer would read back.
+struct [[nodiscard]] TextoExportado {
+    QString error;
+    QByteArray texto;
+};
+TextoExportado TextoExportacion(const std::vector<Combinacion>& apuestas, int caballo, int formato, int separador);
+
+// Writes the exported text as `ruta`, replacing the file atomically; the error is the message
+// to show.
+Resultado ExportarApuestas(const QString& ruta, const std::vector<Combinacion>& apuestas, int caballo, int formato,
+                           int separador);
 
 } // namespace praxi::ficheros

@@ -10,6 +10,7 @@
 
 #include "core/garantias.h"
 #include "files/formato.h"
+#include "files/resultado.h"
 
 namespace praxi::ficheros {
 
@@ -56,7 +57,7 @@ QByteArray TextoFilaGarantias(std::span<const Combinacion> combinaciones, int n,
                               std::optional<int> separador);
 // Writes them to `ruta`, replacing the file atomically. Empty on success, otherwise the message
 // to show ("ERROR AL GUARDAR EL FICHERO (...)").
-QString GuardarFilaGarantias(const QString& ruta, std::span<const Combinacion> combinaciones, int n, int formato,
-                             std::optional<int> separador);
+Resultado GuardarFilaGarantias(const QString& ruta, std::span<const Combinacion> combinaciones, int n, int formato,
+                               std::optional<int> separador);
 
 } // namespace praxi::ficheros

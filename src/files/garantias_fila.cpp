@@ -55,10 +55,12 @@ QByteArray TextoFilaGarantias(std::span<const Combinacion> combinaciones, int n,
     return texto;
 }
 
-QString GuardarFilaGarantias(const QString& ruta, std::span<const Combinacion> combinaciones, int n, int formato,
-                             std::optional<int> separador) {
-    const QString error = EscribirFichero(ruta, TextoFilaGarantias(combinaciones, n, formato, separador));
-    return error.isEmpty() ? QString() : QStringLiteral("ERROR AL GUARDAR EL FICHERO (") + error + QStringLiteral(")");
+Resultado GuardarFilaGarantias(const QString& ruta, std::span<const Combinacion> combinaciones, int n, int formato,
+                               std::optional<int> separador) {
+    const Resultado r = EscribirFichero(ruta, TextoFilaGarantias(combinaciones, n, formato, separador));
+    if (r.Correcto())
+        return {};
+    return {QStringLiteral("ERROR AL GUARDAR EL FICHERO (") + r.error + QStringLiteral(")")};
 }
 
 } // namespace praxi::ficheros

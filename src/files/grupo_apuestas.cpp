@@ -98,11 +98,14 @@ void BorrarGrupo(int g, ParametrosFiltros& p, ApuestasDeGrupos& a) {
 
 CargaGrupo CargarGrupoTexto(const QString& ruta, int g, ParametrosFiltros& p, ApuestasDeGrupos& a) {
     CargaGrupo r;
-    r.mensaje = QLatin1String(kErrorCargaGrupo);
+    r.error = QLatin1String(kErrorCargaGrupo);
     if (!GrupoValido(g))
         return r;
     QFile f(ruta);
     bool fallo = !QFileInfo(ruta).isFile() || !f.open(QIODevice::ReadOnly);
+    // A UTF-8 byte-order mark before the first bet is skipped, as the bet-file import does.
+    if (!fallo && f.peek(3) == QByteArray("\xEF\xBB\xBF"))
+        f.skip(3);
     int32_t n = 0;
     while (!fallo && n < kMaxApuestasGrupo) {
         const std::optional<QString> linea = LeerLinea(f);
@@ -126,7 +129,7 @@ CargaGrupo CargarGrupoTexto(const QString& ruta, int g, ParametrosFiltros& p, Ap
     a.ReiniciarRangos(g);
     p.NumeroApuestasGrupo[g] = n;
     p.NombreFicheroGrupo[g] = QFileInfo(ruta).fileName().toStdString();
-    r.correcta = true;
+    r.error.clear();
     r.apuestas = n;
     r.minimo = 0;
     r.maximo = n;
@@ -177,12 +180,20 @@ QString TextoGrupoXML(const DatosGrupoXML& d, const ApuestasDeGrupos& a, const Q
     return t;
 }
 
-QString GuardarGrupoXML(const QString& ruta, const DatosGrupoXML& d, const ApuestasDeGrupos& a, QString* mensaje) {
+Guardado GuardarGrupoXML(const QString& ruta, const DatosGrupoXML& d, const ApuestasDeGrupos& a) {
     QString error;
-    const QString escrita = GuardarDocumentoXml(TextoGrupoXML(d, a), NormalizarRutaXml(ruta), &error);
-    if (escrita.isEmpty() && mensaje)
-        *mensaje = QStringLiteral("ERROR AL GUARDAR EL GRUPO EN XML (%1)").arg(error);
-    return escrita;
+    for (const auto& [nombre, valor] :
+         {std::pair{"nombreFicheroGRUPOSdeAPUESTAS", &d.nombre}, std::pair{"aciertosMinimoGRUPOSdeAPUESTAS", &d.minimo},
+          std::pair{"aciertosMaximoGRUPOSdeAPUESTAS", &d.maximo}}) {
+        error = ComprobarValorXml(QLatin1String(nombre), *valor).error;
+        if (!error.isEmpty())
+            break;
+    }
+    Guardado r =
+        error.isEmpty() ? GuardarDocumentoXml(TextoGrupoXML(d, a), NormalizarRutaXml(ruta)) : Guardado{error, {}};
+    if (!r.error.isEmpty())
+        r.error = QStringLiteral("ERROR AL GUARDAR EL GRUPO EN XML (%1)").arg(r.error);
+    return r;
 }
 
 namespace {
@@ -191,64 +202,84 @@ QString MensajeLectura(const QString& causa) {
     return QStringLiteral("ERROR AL ABRIR EL GRUPO EN XML (%1)").arg(causa);
 }
 
-// Reading stops at the first failure, whose description is thrown up to the caller.
-struct FalloGrupo {
-    QString descripcion;
+// An attribute's value, or the failure when it is missing.
+struct AtributoLeido {
+    QString error;
+    QString valor;
 };
 
-QString Atributo(const QDomElement& e, const char* nombre) {
+AtributoLeido Atributo(const QDomElement& e, const char* nombre) {
     const QString a = QLatin1String(nombre);
     if (!e.hasAttribute(a))
-        throw FalloGrupo{FaltaAtributo(a)};
-    return e.attribute(a);
+        return {FaltaAtributo(a), {}};
+    return {{}, e.attribute(a)};
 }
 
-qint64 Valor(const QDomElement& e, const char* nombre, qint64 minimo, qint64 maximo) {
-    QString fallo;
-    const auto v = EnteroEn(Atributo(e, nombre), minimo, maximo, fallo);
-    if (!v)
-        throw FalloGrupo{fallo};
-    return *v;
+EnteroLeido Valor(const QDomElement& e, const char* nombre, qint64 minimo, qint64 maximo) {
+    const AtributoLeido a = Atributo(e, nombre);
+    return a.error.isEmpty() ? EnteroEn(a.valor, minimo, maximo) : EnteroLeido{a.error};
 }
 
-void LeerApuesta(const QDomElement& e, std::array<ApuestaReferencia, kMaxApuestasGrupo + 1>& grupo) {
-    const qint64 n = Valor(e, "n", 1, kMaxApuestasGrupo);
-    const QString valor = Atributo(e, "valor");
-    const auto campos = Campos(valor);
+// Reading stops at the first failure: each step returns its description, empty when it went well.
+QString LeerApuesta(const QDomElement& e, std::array<ApuestaReferencia, kMaxApuestasGrupo + 1>& grupo) {
+    const EnteroLeido n = Valor(e, "n", 1, kMaxApuestasGrupo);
+    if (!n.error.isEmpty())
+        return n.error;
+    const AtributoLeido valor = Atributo(e, "valor");
+    if (!valor.error.isEmpty())
+        return valor.error;
+    const auto campos = Campos(valor.valor);
     if (!campos)
-        throw FalloGrupo{QStringLiteral("Valor no numérico: '%1'").arg(valor.left(30))};
-    ApuestaReferencia& ap = grupo[n];
+        return QStringLiteral("Valor no numérico: '%1'").arg(valor.valor.left(30));
+    ApuestaReferencia& ap = grupo[n.valor];
     ap.campo = *campos;
     ap.minimo = 0;
     ap.maximo = 6;
-    const QString aciertos = Atributo(e, "aciertos");
-    const QList<QStringView> partes = QStringView(aciertos).split(u'-');
+    const AtributoLeido aciertos = Atributo(e, "aciertos");
+    if (!aciertos.error.isEmpty())
+        return aciertos.error;
+    const QList<QStringView> partes = QStringView(aciertos.valor).split(u'-');
     if (partes.size() == 2) {
-        QString fallo;
-        const auto x = EnteroEn(partes[0], 0, 255, fallo);
-        const auto y = x ? EnteroEn(partes[1], 0, 255, fallo) : std::nullopt;
-        if (!y)
-            throw FalloGrupo{fallo};
-        ap.minimo = static_cast<uint8_t>(*x);
-        ap.maximo = static_cast<uint8_t>(*y);
+        const EnteroLeido x = EnteroEn(partes[0], 0, 255);
+        const EnteroLeido y = x.error.isEmpty() ? EnteroEn(partes[1], 0, 255) : x;
+        if (!y.error.isEmpty())
+            return y.error;
+        ap.minimo = static_cast<uint8_t>(x.valor);
+        ap.maximo = static_cast<uint8_t>(y.valor);
     }
+    return {};
 }
 
-void LeerGrupo(const QDomElement& grupo, int g, ParametrosFiltros& p, ApuestasDeGrupos& a) {
+// One child of the group element; `destino` takes the number read.
+QString LeerNumero(const QDomElement& e, qint64 minimo, qint64 maximo, int32_t& destino) {
+    const EnteroLeido v = Valor(e, "valor", minimo, maximo);
+    if (v.error.isEmpty())
+        destino = static_cast<int32_t>(v.valor);
+    return v.error;
+}
+
+QString LeerGrupo(const QDomElement& grupo, int g, ParametrosFiltros& p, ApuestasDeGrupos& a) {
     for (QDomElement e = grupo.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        QString error;
         if (NombreEs(e, "NOMBREFICHEROGRUPOSDEAPUESTAS")) {
-            p.NombreFicheroGrupo[g] = Atributo(e, "valor").toStdString();
+            const AtributoLeido nombre = Atributo(e, "valor");
+            error = nombre.error;
+            if (error.isEmpty())
+                p.NombreFicheroGrupo[g] = nombre.valor.toStdString();
         } else if (NombreEs(e, "NUMEROCOLUMNASTOTALESGRUPOSDEAPUESTAS")) {
-            p.NumeroApuestasGrupo[g] = static_cast<int32_t>(Valor(e, "valor", 0, kMaxApuestasGrupo));
+            error = LeerNumero(e, 0, kMaxApuestasGrupo, p.NumeroApuestasGrupo[g]);
         } else if (NombreEs(e, "ACIERTOSMINIMOGRUPOSDEAPUESTAS")) {
-            p.AciertosMinimoGrupo[g] = static_cast<int32_t>(Valor(e, "valor", INT32_MIN, INT32_MAX));
+            error = LeerNumero(e, INT32_MIN, INT32_MAX, p.AciertosMinimoGrupo[g]);
         } else if (NombreEs(e, "ACIERTOSMAXIMOGRUPOSDEAPUESTAS")) {
-            p.AciertosMaximoGrupo[g] = static_cast<int32_t>(Valor(e, "valor", INT32_MIN, INT32_MAX));
+            error = LeerNumero(e, INT32_MIN, INT32_MAX, p.AciertosMaximoGrupo[g]);
         } else if (NombreEs(e, "APUESTAS")) {
-            for (QDomElement ap = e.firstChildElement(); !ap.isNull(); ap = ap.nextSiblingElement())
-                LeerApuesta(ap, a.grupo[g]);
+            for (QDomElement ap = e.firstChildElement(); !ap.isNull() && error.isEmpty(); ap = ap.nextSiblingElement())
+                error = LeerApuesta(ap, a.grupo[g]);
         }
+        if (!error.isEmpty())
+            return error;
     }
+    return {};
 }
 
 // The first GRUPO of a GRUPOSDEAPUESTAS filter, three levels down as in the BASE file.
@@ -275,33 +306,26 @@ QDomElement BuscarGrupo(const QDomDocument& doc) {
 LecturaGrupo LeerGrupoXML(const QString& ruta, int g, ParametrosFiltros& p, ApuestasDeGrupos& a) {
     LecturaGrupo r;
     if (!GrupoValido(g)) {
-        r.mensaje = MensajeLectura(FueraDeRango(QString::number(g)));
+        r.error = MensajeLectura(FueraDeRango(QString::number(g)));
         return r;
     }
     BorrarGrupo(g, p, a);
     // Bets the file does not hold must not keep an earlier group's numbers.
     for (ApuestaReferencia& ap : a.grupo[g])
         ap.campo.fill(0);
-    QDomDocument doc;
-    const int codigo = ParsearFicheroXml(ruta, doc);
-    if (codigo != kXmlSinError) {
+    const DocumentoXml documento = ParsearFicheroXml(ruta);
+    if (!documento.error.isEmpty()) {
         r.errorParser = true;
-        r.mensaje = MensajeLectura(QString::number(codigo));
+        r.error = MensajeLectura(documento.error);
         return r;
     }
-    const QDomElement grupo = BuscarGrupo(doc);
-    if (grupo.isNull()) {
-        r.correcta = true;
+    const QDomElement grupo = BuscarGrupo(documento.doc);
+    if (grupo.isNull())
         return r;
-    }
-    try {
-        LeerGrupo(grupo, g, p, a);
-    } catch (const FalloGrupo& f) {
+    if (const QString error = LeerGrupo(grupo, g, p, a); !error.isEmpty()) {
         BorrarGrupo(g, p, a);
-        r.mensaje = MensajeLectura(f.descripcion);
-        return r;
+        r.error = MensajeLectura(error);
     }
-    r.correcta = true;
     return r;
 }
 

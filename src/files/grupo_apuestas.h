@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/parametros_filtros.h"
+#include "files/resultado.h"
 
 namespace praxi::ficheros {
 
@@ -21,16 +22,17 @@ QString LineaListaGrupo(int i, const std::array<uint8_t, 6>& campos, int minimo,
 QString LineaListaGrupo(int i, const QString& doceCaracteres, int minimo, int maximo);
 
 // What loading a plain text file of bets left.
-struct CargaGrupo {
-    bool correcta = false;
-    QString mensaje;      // "Se han cargado N Apuestas (máximo 5000)" or "Error al cargar algunas Apuestas."
+struct [[nodiscard]] CargaGrupo {
+    QString error;        // "Error al cargar algunas Apuestas." on failure
+    QString mensaje;      // "Se han cargado N Apuestas (máximo 5000)" on success
     int32_t apuestas = 0; // N
     int32_t minimo = 0;   // suggested group bounds: 0 and N
     int32_t maximo = 0;
     QStringList lineas; // list lines added while reading (on failure, the lines read before it)
 };
 
-// Reads lines 1..5000 of a text file (CR LF or LF; later lines are ignored): characters 2k-1 and
+// Reads lines 1..5000 of a text file (CR LF, LF or CR; later lines are ignored; a UTF-8
+// byte-order mark at the start is skipped): characters 2k-1 and
 // 2k of a line are field k. On success: fields stored, every per-bet range 0-6, the count N and
 // the file's name (without folder). A field that is not a number, a line shorter than 12
 // characters or an unreadable file is a failure: count 0 and name "".
@@ -51,15 +53,13 @@ struct DatosGrupoXML {
 QString TextoGrupoXML(const DatosGrupoXML& d, const ApuestasDeGrupos& a,
                       const QDateTime& momento = QDateTime::currentDateTime());
 
-// Writes the document to the normalised path (the rule of the BASE file). Returns the path
-// written, or an empty string with `mensaje` set to "ERROR AL GUARDAR EL GRUPO EN XML (...)".
-QString GuardarGrupoXML(const QString& ruta, const DatosGrupoXML& d, const ApuestasDeGrupos& a,
-                        QString* mensaje = nullptr);
+// Writes the document to the normalised path (the rule of the BASE file): the path written, or
+// the error "ERROR AL GUARDAR EL GRUPO EN XML (...)".
+Guardado GuardarGrupoXML(const QString& ruta, const DatosGrupoXML& d, const ApuestasDeGrupos& a);
 
-struct LecturaGrupo {
-    bool correcta = false;
+struct [[nodiscard]] LecturaGrupo {
+    QString error;            // "ERROR AL ABRIR EL GRUPO EN XML (code or description)" on failure
     bool errorParser = false; // the file could not be read or parsed (the editor still shows the group)
-    QString mensaje;          // "ERROR AL ABRIR EL GRUPO EN XML (code or description)" on failure
 };
 
 // Reads the first group of a group file into group g: clears the group, then takes the name,

@@ -119,7 +119,9 @@ MensajeImportacion ErrorGeneral(const QString& descripcion) {
 class Importador {
 public:
     Importador(QFile& fichero, const ProgresoImportacion& progreso, const std::atomic<bool>* detener)
-        : fichero_(fichero), progreso_(progreso), detener_(detener), bloque_(kBloque) {}
+        // A small file takes a block of its own size: the block is zeroed on every import.
+        : fichero_(fichero), progreso_(progreso), detener_(detener),
+          bloque_(static_cast<size_t>(std::clamp<qint64>(fichero.size(), 1, kBloque))) {}
 
     // True when the first line holds a blank. Empty when the first line cannot be read.
     std::optional<bool> PrimeraLineaConBlancos();
@@ -156,7 +158,7 @@ std::optional<bool> Importador::PrimeraLineaConBlancos() {
     if (fichero_.size() == 0 || !SaltarMarcaUtf8())
         return std::nullopt;
     for (;;) {
-        const qint64 leidos = fichero_.read(bloque_.data(), kBloque);
+        const qint64 leidos = fichero_.read(bloque_.data(), static_cast<qint64>(bloque_.size()));
         if (leidos < 0)
             return std::nullopt;
         if (leidos == 0)
@@ -187,7 +189,7 @@ template <class Linea> void Importador::LeerCon() {
     bool trasCR = false;
     bool pendiente = false; // the current line has characters not yet closed
     for (;;) {
-        const qint64 leidos = fichero_.read(bloque_.data(), kBloque);
+        const qint64 leidos = fichero_.read(bloque_.data(), static_cast<qint64>(bloque_.size()));
         if (leidos < 0) {
             Fallo(ErrorGeneral(fichero_.errorString()));
             return;
@@ -299,10 +301,8 @@ QString DescripcionApertura(const QString& ruta, const QFile& fichero) {
     return QStringLiteral("no se puede abrir el fichero: ") + fichero.errorString();
 }
 
-} // namespace
-
-ResultadoImportacion ImportarFicheroASCII(const QString& ruta, const ProgresoImportacion& progreso,
-                                          const std::atomic<bool>* detener) {
+ResultadoImportacion Importar(const QString& ruta, const ProgresoImportacion& progreso,
+                              const std::atomic<bool>* detener) {
     QFile fichero(ruta);
     // Devices and pipes are refused: the reading goes back to the start and sizes its table
     // from the file's length, and a device such as /dev/zero never ends.
@@ -335,6 +335,17 @@ ResultadoImportacion ImportarFicheroASCII(const QString& ruta, const ProgresoImp
                               Texto("AVISO: Se han importado 0 apuestas.\r\nEl fichero ha de estar en formato: "
                                     "010203040506 o 0102030405*06 o 01,02,03,04,05+06 o 01 02 03 04 05 06")});
     }
+    return r;
+}
+
+} // namespace
+
+ResultadoImportacion ImportarFicheroASCII(const QString& ruta, const ProgresoImportacion& progreso,
+                                          const std::atomic<bool>* detener) {
+    ResultadoImportacion r = Importar(ruta, progreso, detener);
+    // Nothing imported but not stopped: the last message says why.
+    if (r.n == 0 && !r.detenido && !r.mensajes.empty())
+        r.error = r.mensajes.back().texto;
     return r;
 }
 

@@ -23,7 +23,8 @@ struct MensajeImportacion {
     QString texto;
 };
 
-struct ResultadoImportacion {
+struct [[nodiscard]] ResultadoImportacion {
+    QString error; // why nothing was imported (also among `mensajes`); empty when bets were read or on a stop
     std::vector<ApuestaConCaballo> apuestas;                 // the bets read, in file order
     int32_t n = 0;                                           // bets read; 0 when nothing was read or it failed
     std::array<int32_t, kMaxNumero + 1> AparicionesNumero{}; // [1..31] bets holding each number
@@ -35,8 +36,9 @@ struct ResultadoImportacion {
 // Called with the number of bets read so far, every 8000 bets.
 using ProgresoImportacion = std::function<void(int32_t leidas)>;
 
-// Reads the bet file at `ruta`. Never throws: every problem becomes a message of the result.
-// On any failure (and on a stop) the result holds no bets and all counters are 0.
+// Reads the bet file at `ruta`. Never throws: every problem becomes a message of the result, and
+// a failure also its error. On any failure (and on a stop) the result holds no bets and all
+// counters are 0.
 // The table grows as needed, up to 736281 bets, whatever the length of the lines.
 ResultadoImportacion ImportarFicheroASCII(const QString& ruta, const ProgresoImportacion& progreso = {},
                                           const std::atomic<bool>* detener = nullptr);

@@ -309,13 +309,13 @@ QString MensajeErrorInforme(const QString& descripcion) {
     return QStringLiteral("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (") + descripcion + QStringLiteral(")");
 }
 
-QString EscribirInforme(const QString& carpeta, const QString& nombre, const QString& texto) {
+Resultado EscribirInforme(const QString& carpeta, const QString& nombre, const QString& texto) {
     return EscribirInforme(carpeta, nombre, texto.toUtf8());
 }
 
-QString EscribirInforme(const QString& carpeta, const QString& nombre, const QByteArray& datos) {
-    const QString error = EscribirFichero(QDir(carpeta).filePath(nombre), datos);
-    return error.isEmpty() ? QString() : MensajeErrorInforme(error);
+Resultado EscribirInforme(const QString& carpeta, const QString& nombre, const QByteArray& datos) {
+    const Resultado r = EscribirFichero(QDir(carpeta).filePath(nombre), datos);
+    return {r.Correcto() ? QString() : MensajeErrorInforme(r.error)};
 }
 
 } // namespace praxi::ficheros

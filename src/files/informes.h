@@ -11,6 +11,7 @@
 
 #include "core/calculo.h"
 #include "files/formato.h"
+#include "files/resultado.h"
 
 namespace praxi::ficheros {
 
@@ -44,10 +45,10 @@ QString TextoInformeEliminadas(const DatosInforme& d, const QLocale& locale = Lo
 QByteArray TextoApuestas(const QString& nombreBase, const std::vector<Combinacion>& apuestas, int caballo,
                          const QLocale& locale = LocaleRegional());
 
-// Writes `texto` (UTF-8) as `carpeta`/`nombre`, replacing the previous file atomically.
-// Returns an empty string on success, otherwise the message to show.
-QString EscribirInforme(const QString& carpeta, const QString& nombre, const QString& texto);
-QString EscribirInforme(const QString& carpeta, const QString& nombre, const QByteArray& utf8);
+// Writes `texto` (UTF-8) as `carpeta`/`nombre`, replacing the previous file atomically; the
+// error is the message to show.
+Resultado EscribirInforme(const QString& carpeta, const QString& nombre, const QString& texto);
+Resultado EscribirInforme(const QString& carpeta, const QString& nombre, const QByteArray& utf8);
 
 // "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (" + descripcion + ")".
 QString MensajeErrorInforme(const QString& descripcion);

@@ -62,8 +62,8 @@ void frmPrincipal::AbrirBase() {
     MostrarOpciones(); // a change of type recomputes the counters, as a click on the list does
     if (lectura.combinacionLeida)
         ActualizarContadores();
-    if (!lectura.errores.isEmpty())
-        Mensajes::Mostrar(this, ficheros::MensajeErroresBase(lectura.errores), Mensajes::Icono::Error);
+    if (!lectura.error.isEmpty())
+        Mensajes::Mostrar(this, ficheros::MensajeErroresBase(lectura.error), Mensajes::Icono::Error);
     if (!lectura.baseASCII.isEmpty())
         Mensajes::Mostrar(this, ficheros::MensajeBaseASCII(lectura.baseASCII), Mensajes::Icono::Aviso);
     combinacionGuardada_ = true;
@@ -80,7 +80,7 @@ void frmPrincipal::GuardarBase() {
     if (ruta.isEmpty())
         return;
     estado_.cfg.ficheroASCII = txtFicheroASCII_->toolTip().toStdString();
-    const QString escrita = ficheros::GuardarBaseXML(estado_.cfg, ruta);
+    const QString escrita = ficheros::GuardarBaseXML(estado_.cfg, ruta).ruta;
     if (escrita.isEmpty()) {
         Mensajes::Mostrar(this, kErrorGuardar, Mensajes::Icono::Error);
         return;

@@ -191,16 +191,17 @@ void frmPrincipal::GuardarApuestasASCII() {
     const ficheros::OpcionesASCII o = opcionesASCII_;
     trabajo_->Lanzar(
         [ruta, caballo, o, apuestas = estado_.TablaReducidas](ControlTrabajo&) {
-            return ficheros::ExportarApuestas(ruta, apuestas, caballo, o.FormatoNumeroASCII, o.SeparadorCaballoASCII);
+            return ficheros::ExportarApuestas(ruta, apuestas, caballo, o.FormatoNumeroASCII, o.SeparadorCaballoASCII)
+                .error;
         },
         [this](const QString& error) {
             TerminarTareaLarga();
             if (!error.isEmpty())
                 Mensajes::Mostrar(this, error, Mensajes::Icono::Error);
         },
-        [this](const QString& error) {
+        [this](const QString& fallo) {
             TerminarTareaLarga();
-            Mensajes::Mostrar(this, kErrorGuardarApuestas + QStringLiteral(" (") + error + QLatin1Char(')'),
+            Mensajes::Mostrar(this, kErrorGuardarApuestas + QStringLiteral(" (") + fallo + QLatin1Char(')'),
                               Mensajes::Icono::Error);
         });
 }
@@ -220,7 +221,7 @@ ficheros::DatosInforme frmPrincipal::DatosParaInforme() const {
 
 void frmPrincipal::AbrirInforme(const QString& nombre, const QByteArray& texto) {
     const QString carpeta = Shell::CarpetaPrograma();
-    const QString error = ficheros::EscribirInforme(carpeta, nombre, texto);
+    const QString error = ficheros::EscribirInforme(carpeta, nombre, texto).error;
     if (!error.isEmpty()) {
         Mensajes::Mostrar(this, error, Mensajes::Icono::Error);
         return;

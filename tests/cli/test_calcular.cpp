@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "cli/calcular.h"
 
@@ -121,8 +122,8 @@ TEST(CliCalcular, OutputOfARunWithoutBetsIsRefused) {
     praxi::Estado e;
     praxi::ResultadoCalculo r;
     r.fin = praxi::ResultadoCalculo::Fin::Reducido;
-    std::ostringstream err;
-    EXPECT_EQ(praxi::cli::EscribirSalida(o, r, e, err), 1);
+    std::ostringstream out, err;
+    EXPECT_EQ(praxi::cli::EscribirSalida(o, r, e, out, err), 1);
     EXPECT_EQ(err.str(), "ERROR: No hay apuestas generadas\n");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(o.salida)));
 }
@@ -211,4 +212,77 @@ TEST(CliOtras, ImportarAndInforme) {
     EXPECT_EQ(ciclos.codigo, 0);
     EXPECT_NE(ciclos.out.find("TOTAL Apuestas Condicionadas: 924\r\n"), std::string::npos) << ciclos.out;
     EXPECT_EQ(ciclos.out.find("TOTAL Apuestas en Reducción: 0\r\n"), std::string::npos) << ciclos.out;
+}
+
+// File options that name no file, or a name the program could not use exactly, are usage
+// errors and write nothing anywhere.
+TEST(CliCalcular, FileOptionsThatNameNoFileAreRefused) {
+    QTemporaryDir dir;
+    const std::string carpeta = dir.path().toStdString();
+    const std::string noUtf8 = carpeta + "/a\xff.txt";
+    const std::vector<std::vector<std::string>> casos{
+        {"--salida", ""},
+        {"--guardar-base", ""},
+        {"--base", ""},
+        {"--importar", ""},
+        {"--grupo-apuestas", "1:"},
+        {"--guardar-base", carpeta + "/."},
+        {"--guardar-base", carpeta + "/.."},
+        {"--guardar-base", carpeta + "/"},
+        {"--salida", noUtf8},
+        {"--guardar-base", noUtf8},
+        {"--base", noUtf8},
+        {"--salida", "-", "--json"},
+    };
+    for (const auto& opciones : casos) {
+        std::vector<std::string> args{"--numeros", "1-7", "--caballos", "1"};
+        args.insert(args.end(), opciones.begin(), opciones.end());
+        const Salida s = Ejecutar(args);
+        EXPECT_EQ(s.codigo, 2) << opciones[0] << " '" << opciones[1] << "'";
+        EXPECT_FALSE(s.err.empty());
+        EXPECT_TRUE(s.out.empty());
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath("../.xml")));
+    EXPECT_EQ(EjecutarOrden(ImportarOrden, {noUtf8}).codigo, 2);
+}
+
+TEST(CliCalcular, OutputOnStandardOutputAndNeverOverAPipe) {
+    const Salida s = Ejecutar({"--numeros", "1-7", "--caballos", "3", "--salida", "-"});
+    EXPECT_EQ(s.codigo, 0) << s.err;
+    EXPECT_EQ(s.out.substr(0, 34), "010203040506*03\r\n010203040507*03\r\n");
+    EXPECT_EQ(s.out.size(), 7u * 17u);
+
+    QTemporaryDir dir;
+    const QString tubo = QDir(dir.path()).filePath("tubo.xml"); // the BASE keeps this name
+    ASSERT_EQ(mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+    for (const char* opcion : {"--salida", "--guardar-base"}) {
+        const Salida t = Ejecutar({"--numeros", "1-7", "--caballos", "3", opcion, tubo.toStdString()});
+        EXPECT_EQ(t.codigo, 2) << opcion;
+        EXPECT_NE(t.err.find("no es un fichero normal"), std::string::npos) << t.err;
+        struct stat st {};
+        ASSERT_EQ(stat(QFile::encodeName(tubo).constData(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode)) << opcion;
+    }
+}
+
+// Cycles without a limit of their own stop after the default time, shortened here, keep the
+// best result and say so; both commands that calculate behave alike.
+TEST(CliCalcular, CyclesWithoutALimitStopAfterTheDefaultTime) {
+    ASSERT_EQ(setenv("PRAXILANDOR_SEGUNDOS_CICLOS", "1", 1), 0);
+    const std::vector<std::string> opciones{"--numeros", "1-12", "--caballos", "3", "--tipo", "2", "--ciclos"};
+    std::vector<std::string> json = opciones;
+    json.push_back("--json");
+    const Salida calculo = Ejecutar(json);
+    std::vector<std::string> informe{"eliminadas"};
+    informe.insert(informe.end(), opciones.begin(), opciones.end());
+    const Salida eliminadas = EjecutarOrden(Informe, informe);
+    unsetenv("PRAXILANDOR_SEGUNDOS_CICLOS");
+    for (const Salida& s : {calculo, eliminadas}) {
+        EXPECT_EQ(s.codigo, 0) << s.err;
+        EXPECT_NE(s.err.find("se ha detenido al cumplirse el tiempo por defecto (1 s;"), std::string::npos) << s.err;
+        EXPECT_NE(s.err.find("se conserva el mejor resultado"), std::string::npos);
+    }
+    EXPECT_EQ(calculo.out.find("\"reducidas\": 0,"), std::string::npos) << calculo.out;
+    EXPECT_EQ(eliminadas.out.find("TOTAL Apuestas en Reducción: 0\r\n"), std::string::npos) << eliminadas.out;
 }

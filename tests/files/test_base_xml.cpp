@@ -236,9 +236,9 @@ void ExpectIguales(const Configuracion& a, const Configuracion& b) {
 
 TEST_F(BaseXml, IdaYVueltaDeTodosLosParametros) {
     const Configuracion original = ConfiguracionCompleta();
-    QString error;
-    const QString ruta = GuardarBaseXML(original, Ruta(QStringLiteral("completa.txt")), &error);
-    ASSERT_EQ(ruta, Ruta(QStringLiteral("completa.xml"))) << error.toStdString();
+    const Guardado g = GuardarBaseXML(original, Ruta(QStringLiteral("completa.txt")));
+    const QString ruta = g.ruta;
+    ASSERT_EQ(ruta, Ruta(QStringLiteral("completa.xml"))) << g.error.toStdString();
 
     QFile escrito(ruta);
     ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
@@ -250,7 +250,7 @@ TEST_F(BaseXml, IdaYVueltaDeTodosLosParametros) {
     leida.filtros.DistanciaMinima[0] = 99;
     leida.chkFiltros.fill(false);
     const LecturaBase r = LeerBaseXML(ruta, leida);
-    EXPECT_EQ(r.errores.toStdString(), "");
+    EXPECT_EQ(r.error.toStdString(), "");
     EXPECT_TRUE(r.combinacionLeida);
     EXPECT_EQ(r.baseASCII.toStdString(), original.ficheroASCII);
     EXPECT_EQ(leida.ficheroASCII, ""); // remembered for the notice only
@@ -264,10 +264,10 @@ TEST_F(BaseXml, LoQueUnaBaseNoConserva) {
     c.filtros.NumeroApuestasGrupo[2] = 30; // bets are never stored
     c.filtros.NombreFicheroGrupo[2] = "g.txt";
     c.filtros.BloqueGrupos = 7;
-    const QString ruta = GuardarBaseXML(c, Ruta(QStringLiteral("b")));
+    const QString ruta = GuardarBaseXML(c, Ruta(QStringLiteral("b"))).ruta;
     ASSERT_FALSE(ruta.isEmpty());
     Configuracion l;
-    EXPECT_TRUE(LeerBaseXML(ruta, l).errores.isEmpty());
+    EXPECT_TRUE(LeerBaseXML(ruta, l).error.isEmpty());
     EXPECT_EQ(l.filtros.GruposNumeros[5][7], 0);
     EXPECT_EQ(l.filtros.SubgruposNumeros[1][9], 1);
     EXPECT_EQ(l.filtros.SubgruposNumeros[2][9], 0);
@@ -287,9 +287,9 @@ TEST(RutaBase, Normalizacion) {
 }
 
 TEST_F(BaseXml, GuardarEnCarpetaInexistenteFalla) {
-    QString error;
-    EXPECT_TRUE(GuardarBaseXML(Configuracion{}, Ruta(QStringLiteral("no/existe/base.xml")), &error).isEmpty());
-    EXPECT_FALSE(error.isEmpty());
+    const Guardado g = GuardarBaseXML(Configuracion{}, Ruta(QStringLiteral("no/existe/base.xml")));
+    EXPECT_TRUE(g.ruta.isEmpty());
+    EXPECT_FALSE(g.error.isEmpty());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -440,7 +440,7 @@ TEST_F(BaseXml, CasosDelLector) {
         c.seleccion.NumeroMarcado[20] = true;
         const QString ruta = Escribir(QStringLiteral("caso.xml"), Documento(caso.contenido));
         const LecturaBase r = LeerBaseXML(ruta, c);
-        EXPECT_EQ(r.errores.toStdString(), caso.log);
+        EXPECT_EQ(r.error.toStdString(), caso.log);
         if (caso.comprobar)
             caso.comprobar(c, r);
     }
@@ -449,7 +449,7 @@ TEST_F(BaseXml, CasosDelLector) {
 TEST_F(BaseXml, NombresDeLosDosPrimerosNivelesYMayusculas) {
     Configuracion c;
     const LecturaBase r = LeerBaseXML(kDatos + QStringLiteral("otra_raiz.xml"), c);
-    EXPECT_EQ(r.errores.toStdString(), "");
+    EXPECT_EQ(r.error.toStdString(), "");
     EXPECT_EQ(c.seleccion.ContarNumeros(), 6);
     EXPECT_TRUE(c.seleccion.NumeroMarcado[12]);
     EXPECT_EQ(c.seleccion.CaballoJugado(), 5);
@@ -477,7 +477,7 @@ TEST_F(BaseXml, FicherosIlegiblesDanUnaSolaLinea) {
         c.chkFiltros[kSumas] = true;
         c.filtros.SumaMaxima[1] = 80;
         const LecturaBase r = LeerBaseXML(ruta, c);
-        EXPECT_EQ(r.errores.toStdString(), "FICHERO : ERROR AL ABRIR EL FICHERO\r\n");
+        EXPECT_EQ(r.error.toStdString(), "FICHERO : ERROR AL ABRIR EL FICHERO\r\n");
         EXPECT_TRUE(r.baseASCII.isEmpty());
         EXPECT_EQ(c.filtros.SumaMaxima[1], 0);     // reset before reading
         EXPECT_TRUE(c.chkFiltros[kSumas]);         // switches stay
@@ -488,18 +488,19 @@ TEST_F(BaseXml, FicherosIlegiblesDanUnaSolaLinea) {
               "ERRORES detectados al abrir la BASE:\r\n\r\nFICHERO : ERROR AL ABRIR EL FICHERO\r\n");
 }
 
+// Lists as long as a value may be: every item is read or skipped, none written out of its table.
 TEST_F(BaseXml, ListasEnormes) {
     QByteArray numeros = "5";
-    for (int i = 0; i < 200000; ++i)
+    for (int i = 0; i < 2000; ++i)
         numeros += ",5";
     QByteArray figuras = "1";
-    for (int i = 0; i < 100000; ++i)
+    for (int i = 0; i < 190; ++i)
         figuras += ",99999999999999999999";
     const QByteArray doc = Documento("<Combinacion><Base_Numeros numeros='" + numeros + "'/></Combinacion>" +
                                      Filtro("SEGUIDOS", "<FigurasSeguidos valores='" + figuras + "'/>"));
     Configuracion c;
     const LecturaBase r = LeerBaseXML(Escribir(QStringLiteral("enorme.xml"), doc), c);
-    EXPECT_EQ(r.errores.toStdString(), "SEGUIDOS : La lista tiene más de 11 valores\r\n");
+    EXPECT_EQ(r.error.toStdString(), "SEGUIDOS : La lista tiene más de 11 valores\r\n");
     EXPECT_EQ(c.seleccion.ContarNumeros(), 1);
     EXPECT_EQ(c.filtros.FigurasSeguidos[1], 1);
 }
@@ -508,7 +509,7 @@ TEST_F(BaseXml, EjemploDelPrograma) {
     const QString ruta = QStringLiteral(PRAXI_TEST_DATA "/../../examples/ejemplo.xml");
     Configuracion c;
     const LecturaBase r = LeerBaseXML(ruta, c);
-    EXPECT_EQ(r.errores.toStdString(), "");
+    EXPECT_EQ(r.error.toStdString(), "");
     EXPECT_EQ(c.seleccion.ContarNumeros(), 12);
     EXPECT_EQ(c.filtros.DistanciaMinima[5], 12);
     EXPECT_EQ(c.filtros.SumaTerminacionesMinimo, 10);

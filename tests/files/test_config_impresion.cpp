@@ -57,15 +57,15 @@ TEST_F(ConfigImpresionTest, LecturaSeDetieneEnLaPrimeraLineaMala) {
 }
 
 TEST_F(ConfigImpresionTest, GuardarEscribeTresLineasCrLfYSeReleIgual) {
-    ASSERT_TRUE(GuardarConfigImpresion(carpeta_.path(), {1234, -56, 1}));
+    ASSERT_TRUE(GuardarConfigImpresion(carpeta_.path(), {1234, -56, 1}).Correcto());
     EXPECT_EQ(Leido(), QByteArray("1234\r\n-56\r\n1\r\n"));
     EsperarValores(LeerConfigImpresion(carpeta_.path()), 1234, -56, 1);
-    ASSERT_TRUE(GuardarConfigImpresion(carpeta_.path(), ConfigImpresion{}));
+    ASSERT_TRUE(GuardarConfigImpresion(carpeta_.path(), ConfigImpresion{}).Correcto());
     EXPECT_EQ(Leido(), QByteArray("1000\r\n1000\r\n0\r\n"));
 }
 
 TEST_F(ConfigImpresionTest, CarpetaInexistenteNoSeEscribe) {
-    EXPECT_FALSE(GuardarConfigImpresion(QDir(carpeta_.path()).filePath("no/existe"), ConfigImpresion{}));
+    EXPECT_FALSE(GuardarConfigImpresion(QDir(carpeta_.path()).filePath("no/existe"), ConfigImpresion{}).Correcto());
 }
 
 } // namespace

@@ -33,7 +33,7 @@ TEST(ExportarASCII, EveryFormatImportsBackToTheSameBets) {
         for (int s = 0; s < 3; ++s) {
             SCOPED_TRACE(testing::Message() << "formato " << f << " separador " << s);
             const QString ruta = dir.filePath(QStringLiteral("f%1%2.TXT").arg(f).arg(s));
-            ASSERT_EQ(ExportarApuestas(ruta, apuestas, 12, f, s), QString());
+            ASSERT_EQ(ExportarApuestas(ruta, apuestas, 12, f, s).error, QString());
             const ResultadoImportacion r = ImportarFicheroASCII(ruta);
             ASSERT_EQ(r.n, 4);
             EXPECT_TRUE(r.mensajes.empty());
@@ -48,15 +48,16 @@ TEST(ExportarASCII, EveryFormatImportsBackToTheSameBets) {
 TEST(ExportarASCII, FileHasCrLfLinesAndFailuresAreReported) {
     QTemporaryDir dir;
     const QString ruta = dir.filePath("a.txt");
-    ASSERT_EQ(ExportarApuestas(ruta, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}}, 7, 2, 1), QString());
+    ASSERT_EQ(ExportarApuestas(ruta, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}}, 7, 2, 1).error, QString());
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("01,02,03,04,05,06+07\r\n01,02,03,04,05,07+07\r\n"));
 
     const QString enNingunaParte = dir.filePath("no/existe/a.txt");
+    EXPECT_TRUE(ExportarApuestas(enNingunaParte, {{1, 2, 3, 4, 5, 6}}, 7, 0, 0)
+                    .error.startsWith("ERROR AL GUARDAR EL FICHERO ("));
     EXPECT_TRUE(
-        ExportarApuestas(enNingunaParte, {{1, 2, 3, 4, 5, 6}}, 7, 0, 0).startsWith("ERROR AL GUARDAR EL FICHERO ("));
-    EXPECT_TRUE(ExportarApuestas(ruta, {{1, 2, 3, 4, 5, 6}}, 0, 0, 0).startsWith("ERROR AL GUARDAR EL FICHERO ("));
+        ExportarApuestas(ruta, {{1, 2, 3, 4, 5, 6}}, 0, 0, 0).error.startsWith("ERROR AL GUARDAR EL FICHERO ("));
     // A refused export leaves the previous file as it was.
     ASSERT_TRUE(f.seek(0));
     EXPECT_EQ(f.readAll().size(), 44);

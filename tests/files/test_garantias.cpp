@@ -148,7 +148,7 @@ TEST(TextosGarantias, SavedRowImportsBackAsTheRowsDraws) {
         for (int separador = 0; separador < 3; ++separador) {
             SCOPED_TRACE(testing::Message() << "formato " << formato << " separador " << separador);
             const QString ruta = dir.filePath(QStringLiteral("fila%1%2.txt").arg(formato).arg(separador));
-            ASSERT_EQ(GuardarFilaGarantias(ruta, fila, 6, formato, separador), QString());
+            ASSERT_EQ(GuardarFilaGarantias(ruta, fila, 6, formato, separador).error, QString());
             const ResultadoImportacion leidas = ImportarFicheroASCII(ruta);
             EXPECT_TRUE(leidas.mensajes.empty());
             ASSERT_EQ(leidas.n, static_cast<int32_t>(fila.size()));
@@ -159,5 +159,5 @@ TEST(TextosGarantias, SavedRowImportsBackAsTheRowsDraws) {
         }
     }
     EXPECT_TRUE(GuardarFilaGarantias(dir.filePath("no/existe.txt"), fila, 6, 0, 0)
-                    .startsWith(QStringLiteral("ERROR AL GUARDAR EL FICHERO (")));
+                    .error.startsWith(QStringLiteral("ERROR AL GUARDAR EL FICHERO (")));
 }

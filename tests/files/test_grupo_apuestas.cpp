@@ -49,6 +49,10 @@ TEST_F(GrupoApuestas, CargaDeTexto) {
         {"lf", "010203040506\n313029282726 sobra\n", true, 2},
         {"crlf", "010203040506\r\n313029282726\r\n", true, 2},
         {"cr solo", "010203040506\r313029282726\r", true, 2},
+        {"marca de orden UTF-8",
+         "\xEF\xBB\xBF"
+         "010203040506\r\n313029282726\r\n",
+         true, 2},
         {"mas de 5000", seis_mil, true, 5000},
         {"diez digitos", "010203040506\n0102030405\n010203040506\n", false, 1},
         {"letras", "01020304050A\n", false, 0},
@@ -60,7 +64,7 @@ TEST_F(GrupoApuestas, CargaDeTexto) {
         p.NumeroApuestasGrupo[2] = 9;
         a->grupo[2][1].minimo = 3;
         const CargaGrupo r = CargarGrupoTexto(Escribir(QStringLiteral("apuestas.txt"), c.contenido), 2, p, *a);
-        EXPECT_EQ(r.correcta, c.correcta);
+        EXPECT_EQ(r.error.isEmpty(), c.correcta);
         EXPECT_EQ(r.lineas.size(), c.apuestas);
         if (c.correcta) {
             EXPECT_EQ(r.mensaje.toStdString(),
@@ -72,17 +76,17 @@ TEST_F(GrupoApuestas, CargaDeTexto) {
             EXPECT_EQ(a->grupo[2][1].campo, (Campos{1, 2, 3, 4, 5, 6}));
             EXPECT_EQ(a->grupo[2][1].minimo, 0);
         } else {
-            EXPECT_EQ(r.mensaje.toStdString(), "Error al cargar algunas Apuestas.");
+            EXPECT_EQ(r.error.toStdString(), "Error al cargar algunas Apuestas.");
             EXPECT_EQ(p.NumeroApuestasGrupo[2], 0);
             EXPECT_EQ(p.NombreFicheroGrupo[2], "");
         }
     }
-    EXPECT_FALSE(CargarGrupoTexto(dir.filePath(QStringLiteral("no_existe.txt")), 1, p, *a).correcta);
+    EXPECT_FALSE(CargarGrupoTexto(dir.filePath(QStringLiteral("no_existe.txt")), 1, p, *a).error.isEmpty());
 }
 
 TEST_F(GrupoApuestas, FicheroDeTextoConCrlf) {
     const CargaGrupo r = CargarGrupoTexto(kDatos + QStringLiteral("tres_crlf.txt"), 1, p, *a);
-    ASSERT_TRUE(r.correcta);
+    ASSERT_EQ(r.error, QString());
     EXPECT_EQ(r.lineas.value(1).toStdString(), "   2. 070809101112    0-6");
     EXPECT_EQ(a->grupo[1][3].campo, (Campos{13, 14, 15, 16, 17, 18}));
 }
@@ -99,13 +103,13 @@ TEST_F(GrupoApuestas, IdaYVueltaAOtroGrupo) {
     EXPECT_TRUE(texto.contains(QStringLiteral("<apuesta n='2' valor='070809101112' aciertos='2-6'/>\r\n")));
     EXPECT_TRUE(texto.contains(QStringLiteral("<numeroColumnasTotalesGRUPOSdeAPUESTAS valor='3' />\r\n")));
 
-    QString mensaje;
-    const QString ruta = GuardarGrupoXML(dir.filePath(QStringLiteral("grupo.txt")), d, *a, &mensaje);
-    ASSERT_EQ(ruta, dir.filePath(QStringLiteral("grupo.xml"))) << mensaje.toStdString();
+    const Guardado g = GuardarGrupoXML(dir.filePath(QStringLiteral("grupo.txt")), d, *a);
+    const QString ruta = g.ruta;
+    ASSERT_EQ(ruta, dir.filePath(QStringLiteral("grupo.xml"))) << g.error.toStdString();
 
     a->grupo[2][4].campo = {9, 9, 9, 9, 9, 9}; // stale bet beyond the file's count
     const LecturaGrupo r = LeerGrupoXML(ruta, 2, p, *a);
-    ASSERT_TRUE(r.correcta) << r.mensaje.toStdString();
+    ASSERT_EQ(r.error.toStdString(), "");
     EXPECT_EQ(p.NombreFicheroGrupo[2], "l'apuesta & <mía>.txt");
     EXPECT_EQ(p.NumeroApuestasGrupo[2], 3);
     EXPECT_EQ(p.AciertosMinimoGrupo[2], 1);
@@ -122,9 +126,9 @@ TEST_F(GrupoApuestas, GrupoLlenoDe5000) {
     for (int k = 1; k <= kMaxApuestasGrupo; ++k)
         a->grupo[1][k].campo = {static_cast<uint8_t>(k % 100), 2, 3, 4, 5, static_cast<uint8_t>(k / 100)};
     const DatosGrupoXML d{1, QStringLiteral("lleno.txt"), QStringLiteral("0"), QStringLiteral("5000"), false, 5000};
-    const QString ruta = GuardarGrupoXML(dir.filePath(QStringLiteral("lleno")), d, *a);
+    const QString ruta = GuardarGrupoXML(dir.filePath(QStringLiteral("lleno")), d, *a).ruta;
     const LecturaGrupo r = LeerGrupoXML(ruta, 4, p, *a);
-    ASSERT_TRUE(r.correcta) << r.mensaje.toStdString();
+    ASSERT_EQ(r.error.toStdString(), "");
     EXPECT_EQ(p.NumeroApuestasGrupo[4], 5000);
     EXPECT_EQ(a->grupo[4][4999].campo, (Campos{99, 2, 3, 4, 5, 49}));
 }
@@ -139,7 +143,7 @@ TEST_F(GrupoApuestas, CuentaDistintaDeLasApuestasDelFichero) {
     a->grupo[1][2].campo = {9, 9, 9, 9, 9, 9};
     a->grupo[1][2].minimo = 4;
     const LecturaGrupo r = LeerGrupoXML(kDatos + QStringLiteral("incompleto.xml"), 1, p, *a);
-    ASSERT_TRUE(r.correcta) << r.mensaje.toStdString();
+    ASSERT_EQ(r.error.toStdString(), "");
     EXPECT_EQ(p.NombreFicheroGrupo[1], "parcial.txt"); // the first group only, whatever its number
     EXPECT_EQ(p.NumeroApuestasGrupo[1], 4);
     EXPECT_EQ(a->grupo[1][1].minimo, 2);
@@ -181,13 +185,12 @@ TEST_F(GrupoApuestas, ErroresDeLectura) {
         p.NombreFicheroGrupo[1] = "viejo.txt";
         p.NumeroApuestasGrupo[1] = 7;
         const LecturaGrupo r = LeerGrupoXML(Escribir(QStringLiteral("g.xml"), c.contenido), 1, p, *a);
-        EXPECT_FALSE(r.correcta);
         EXPECT_EQ(r.errorParser, c.errorParser);
-        EXPECT_EQ(r.mensaje.toStdString(), c.mensaje);
+        EXPECT_EQ(r.error.toStdString(), c.mensaje);
         EXPECT_EQ(p.NombreFicheroGrupo[1], ""); // the group ends cleared
         EXPECT_EQ(p.NumeroApuestasGrupo[1], 0);
     }
-    EXPECT_EQ(LeerGrupoXML(dir.filePath(QStringLiteral("no.xml")), 1, p, *a).mensaje.toStdString(),
+    EXPECT_EQ(LeerGrupoXML(dir.filePath(QStringLiteral("no.xml")), 1, p, *a).error.toStdString(),
               "ERROR AL ABRIR EL GRUPO EN XML (5)");
 }
 

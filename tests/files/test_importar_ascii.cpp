@@ -119,6 +119,7 @@ TEST(ImportarFicheroASCII, MessagesNameTheBetAndImportNothing) {
         ASSERT_EQ(r.mensajes.size(), 1u);
         EXPECT_EQ(r.mensajes[0].icono, Icono::Critico);
         EXPECT_EQ(r.mensajes[0].texto, QString::fromUtf8(c.mensaje));
+        EXPECT_EQ(r.error, r.mensajes[0].texto);
     }
 }
 

@@ -274,13 +274,13 @@ TEST(TextoApuestas, HeaderThenOneNumberedLinePerBet) {
 TEST(EscribirInforme, WritesUtf8ReplacesAndReportsFailures) {
     QTemporaryDir dir;
     const QString texto = Crlf("RESUMEN\nNº CABALLO: 3\n");
-    ASSERT_EQ(EscribirInforme(dir.path(), kFicheroResumen, QStringLiteral("antes")), QString());
-    ASSERT_EQ(EscribirInforme(dir.path(), kFicheroResumen, texto), QString());
+    ASSERT_EQ(EscribirInforme(dir.path(), kFicheroResumen, QStringLiteral("antes")).error, QString());
+    ASSERT_EQ(EscribirInforme(dir.path(), kFicheroResumen, texto).error, QString());
     QFile f(dir.filePath(QString::fromLatin1(kFicheroResumen)));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), texto.toUtf8());
 
-    const QString error = EscribirInforme(dir.filePath("no/existe"), kFicheroEliminadas, texto);
+    const QString error = EscribirInforme(dir.filePath("no/existe"), kFicheroEliminadas, texto).error;
     EXPECT_TRUE(error.startsWith(QStringLiteral("ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (")))
         << error.toStdString();
     EXPECT_TRUE(error.endsWith(QLatin1Char(')')));
