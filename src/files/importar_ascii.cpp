@@ -225,6 +225,13 @@ template <class Linea> Importador::Paso Importador::CerrarLinea(Linea& linea) {
 }
 
 template <class Linea> Importador::Paso Importador::Apuesta(const Linea& linea) {
+    // Only a bet beyond the limit is cut: a file of exactly 736281 bets is read whole, silently.
+    if (i_ > kTotalApuestas) {
+        r_.mensajes.push_back(
+            {MensajeImportacion::Icono::Exclamacion,
+             QStringLiteral("SOLO SE PUEDEN IMPORTAR ") + QStringLiteral("736281") + QStringLiteral(" APUESTAS")});
+        return Paso::Terminar;
+    }
     if (linea.Campos() < kCamposApuesta)
         return Fallo(ErrorApuesta("Apuesta con menos de 7 números", i_));
     ApuestaConCaballo fila{};
@@ -260,12 +267,7 @@ template <class Linea> Importador::Paso Importador::Apuesta(const Linea& linea) 
             return Paso::Terminar;
         }
     }
-    if (++i_ > kTotalApuestas) {
-        r_.mensajes.push_back(
-            {MensajeImportacion::Icono::Exclamacion,
-             QStringLiteral("SOLO SE PUEDEN IMPORTAR ") + QStringLiteral("736281") + QStringLiteral(" APUESTAS")});
-        return Paso::Terminar;
-    }
+    ++i_;
     return Paso::Seguir;
 }
 

@@ -226,9 +226,13 @@ void frmPrincipal::AbrirInforme(const QString& nombre, const QByteArray& texto) 
         Mensajes::Mostrar(this, error, Mensajes::Icono::Error);
         return;
     }
-    if (!Shell::AbrirFichero(QDir(carpeta).filePath(nombre)))
+    // Without a text editor the report is still there: say where.
+    const QString ruta = QDir(carpeta).filePath(nombre);
+    if (!Shell::AbrirFichero(ruta))
         Mensajes::Mostrar(this,
-                          ficheros::MensajeErrorInforme(QStringLiteral("no se ha podido abrir el editor de textos")),
+                          ficheros::MensajeErrorInforme(
+                              QStringLiteral("no se ha podido abrir el editor de textos; el informe está en ") +
+                              QDir::toNativeSeparators(ruta)),
                           Mensajes::Icono::Error);
 }
 

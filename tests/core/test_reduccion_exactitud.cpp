@@ -31,7 +31,7 @@ struct Traza {
 };
 
 // ---------------------------------------------------------------------------------------------
-// The literal procedures. Tables are 1-based as described; the stop flag is set only when the
+// A plain, literal reference of the reduction. Tables are 1-based; the stop flag is set only when the
 // cycle limit is reached, exactly as the observer of the engine does.
 class Referencia {
 public:

@@ -225,21 +225,26 @@ TEST(ImportarFicheroASCII, ProgressEvery8000BetsAndStop) {
     EXPECT_TRUE(r.mensajes.empty());
 }
 
-TEST(ImportarFicheroASCII, AllBetsReadAndTheLimitMessageShown) {
+// The limit message says a bet was cut: a file of exactly 736281 bets (blank lines after it
+// included) imports whole without it.
+TEST(ImportarFicheroASCII, AllBetsReadAndTheLimitMessageOnlyWhenOneIsCut) {
     QTemporaryDir dir;
     QByteArray todas = TodasLasApuestas(7);
-    const QString exactas = Escribir(dir, "todas.txt", todas);
+    const QString exactas = Escribir(dir, "todas.txt", todas + "\r\n");
     todas.append("01020304050608\r\n");
     const QString unaMas = Escribir(dir, "una_mas.txt", todas);
     for (const QString& ruta : {exactas, unaMas}) {
         const ResultadoImportacion r = ImportarFicheroASCII(ruta);
+        const bool cortada = ruta == unaMas;
         ASSERT_EQ(r.n, kTotalApuestas);
         EXPECT_EQ(r.apuestas.back(), Fila({26, 27, 28, 29, 30, 31, 7}));
         EXPECT_EQ(r.AparicionesCaballo[7], kTotalApuestas);
         EXPECT_EQ(r.AparicionesCaballo[8], 0);
         EXPECT_EQ(r.AparicionesNumero[1], Binomial(30, 5));
-        ASSERT_EQ(r.mensajes.size(), 1u);
-        EXPECT_EQ(r.mensajes[0].icono, Icono::Exclamacion);
-        EXPECT_EQ(r.mensajes[0].texto, QStringLiteral("SOLO SE PUEDEN IMPORTAR 736281 APUESTAS"));
+        ASSERT_EQ(r.mensajes.size(), cortada ? 1u : 0u);
+        if (cortada) {
+            EXPECT_EQ(r.mensajes[0].icono, Icono::Exclamacion);
+            EXPECT_EQ(r.mensajes[0].texto, QStringLiteral("SOLO SE PUEDEN IMPORTAR 736281 APUESTAS"));
+        }
     }
 }

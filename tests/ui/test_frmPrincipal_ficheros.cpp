@@ -160,6 +160,13 @@ private slots:
         QCOMPARE(Shell::Abiertos().last(), apuestas);
         QVERIFY(Leer(apuestas).contains("01 02 03 04 05 06"));
         QVERIFY(Mensajes::Mostrados().isEmpty());
+
+        // No text editor: the report was written all the same, and the message says where.
+        Shell::ActivarGuion(true, false);
+        v.Pulsar("cmdVerResumenFiltros");
+        QCOMPARE(Mensajes::Mostrados().size(), 1);
+        QVERIFY(Mensajes::Mostrados().first().contains(QDir::toNativeSeparators(resumen)));
+        QCOMPARE(Mensajes::Registros().first().icono, Mensajes::Icono::Error);
     }
 };
 
