@@ -88,6 +88,14 @@ inline bool Habilitado(QObject* o) {
     return static_cast<QWidget*>(o)->isEnabled();
 }
 
+// With PRAXI_CAPTURAS set to a folder, saves a picture of the window there (the screenshots of
+// docs/ come from this); otherwise does nothing.
+inline void Captura(QWidget* ventana, const char* nombre) {
+    const QString carpeta = qEnvironmentVariable("PRAXI_CAPTURAS");
+    if (!carpeta.isEmpty())
+        ventana->grab().save(carpeta + QLatin1Char('/') + QLatin1String(nombre));
+}
+
 // Counters read as the Spanish regional settings write them, whatever the machine says.
 inline void LocaleEspanol() {
     qputenv("LC_ALL", "C");

@@ -51,9 +51,11 @@ private slots:
         Ventana v;
         QVERIFY(QTest::qWaitForWindowExposed(v.w.get()));
         const QSize cero = v.w->size();
+        prueba::Captura(v.w.get(), "pantalla-principal.png");
         v.Pulsar("optBase_1");
         QTest::qWait(20);
         QCOMPARE(v.w->size(), cero);
+        prueba::Captura(v.w.get(), "pantalla-principal-fichero.png");
         QVERIFY(v.Control("txtFicheroASCII")->isVisible());
         v.Pulsar("optBase_0");
         QTest::qWait(20);
