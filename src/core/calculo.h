@@ -78,6 +78,7 @@ struct ResultadoCalculo {
     int32_t iniciales = 0;
     int32_t condicionadas = 0;
     int32_t reducidas = 0; // what the reduced counter shows
+    int32_t optimizadas = 0; // the size after the optimizer, when it runs (else reducidas)
     int64_t ciclo = 0;     // cycle that found the recorded result
     double ciclos = 0;     // nCiclos when the reduction ended
 };

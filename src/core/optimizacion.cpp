@@ -13,6 +13,8 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <cstdio>
 
 #include "core/aleatorio.h"
 #include "core/optimizacion.h"
@@ -24,20 +26,47 @@ namespace {
 
 using Reloj = std::chrono::steady_clock;
 
-constexpr int64_t kMovimientosEnfriamiento = 200'000; // moves from hot to cold, then reheat
-constexpr double kFraccionFria = 0.005;               // the coldest temperature, as a share of the hottest
+static int64_t kMovimientosEnfriamiento = std::getenv("XP") ? std::atoll(std::getenv("XP")) : 200'000; // moves from hot to cold, then reheat
+static double kFraccionFria = std::getenv("XF") ? std::atof(std::getenv("XF")) : 0.005;               // the coldest temperature, as a share of the hottest
+static bool kPesos = std::getenv("XW") != nullptr;
+static uint64_t kAzar = std::getenv("XR") ? std::atoll(std::getenv("XR")) : 0;
+static double kEscala = std::getenv("XE") ? std::atof(std::getenv("XE")) : 1.0;
 constexpr int kMuestrasTemperatura = 200;             // moves sampled to size the temperature
 constexpr auto kIntervaloProgreso = std::chrono::milliseconds(200);
 
-// Colex rank of six positions given as a mask.
-inline int32_t RangoMascara(uint32_t m) {
-    int32_t r = 0;
-    for (int t = 1; m != 0; ++t) {
-        r += reduccion::kC.v[std::countr_zero(m)][t];
-        m &= m - 1;
-    }
-    return r;
+// Colex rank of a set of positions given as a mask, a byte at a time: each byte's share depends
+// only on its bits and on how many positions lie below it, so four lookups in a table that
+// stays in the first-level cache replace a walk over the bits.
+// Set bits of a 32-bit mask without the library call a build for the base instruction set makes.
+inline int Bits(uint32_t m) {
+    m = m - ((m >> 1) & 0x55555555u);
+    m = (m & 0x33333333u) + ((m >> 2) & 0x33333333u);
+    return static_cast<int>((((m + (m >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
 }
+
+struct TablaRangos {
+    int32_t v[4][kNumerosPorApuesta + 1][256]{};
+    TablaRangos() {
+        for (int byte = 0; byte < 4; ++byte)
+            for (int debajo = 0; debajo <= kNumerosPorApuesta; ++debajo)
+                for (int m = 0; m < 256; ++m) {
+                    int32_t r = 0;
+                    int t = debajo;
+                    for (int b = 0; b < 8; ++b)
+                        if ((m >> b) & 1)
+                            r += ++t <= 8 ? reduccion::kC.v[8 * byte + b][t] : 0;
+                    v[byte][debajo][m] = r;
+                }
+        for (int m = 0; m < 256; ++m)
+            bits[m] = static_cast<uint8_t>(Bits(static_cast<uint32_t>(m)));
+    }
+    uint8_t bits[256]{};
+    int32_t Rango(uint32_t m) const {
+        const uint32_t b0 = m & 255u, b1 = (m >> 8) & 255u, b2 = (m >> 16) & 255u, b3 = m >> 24;
+        const int c0 = bits[b0], c1 = c0 + bits[b1], c2 = c1 + bits[b2];
+        return v[0][0][b0] + v[1][c0][b1] + v[2][c1][b2] + v[3][c2][b3];
+    }
+};
 
 // The lowest but `t` set bits of m, as a one-bit mask.
 inline uint32_t BitNumero(uint32_t m, int t) {
@@ -84,7 +113,7 @@ public:
 
 private:
     bool Construir();
-    int32_t Indice(uint32_t m) const { return porRango_[static_cast<size_t>(RangoMascara(m))]; }
+    int32_t Indice(uint32_t m) const { return porRango_[static_cast<size_t>(rangos_.Rango(m))]; }
     void Descubrir(int32_t i);
     void Cubrir(int32_t i);
     void Poner(uint32_t b, int signo);
@@ -95,6 +124,7 @@ private:
     int64_t Evaluar(uint32_t b, uint32_t xm, uint32_t ym);
     void Aplicar(uint32_t b, uint32_t xm, uint32_t ym);
     void Mover();
+    void Pesar();
     void AjustarTemperatura();
     bool Seguir();
     std::vector<Combinacion> Numeros(const std::vector<uint32_t>& mascaras) const;
@@ -109,8 +139,10 @@ private:
     const int32_t total_;
     const uint32_t todas_;
 
+    const TablaRangos rangos_;
     std::vector<int32_t> porRango_;   // colex rank -> conditioned bet, -1: not conditioned
     std::vector<uint32_t> mascara_;   // by conditioned bet
+    std::vector<int32_t> peso_;       // weight of each conditioned bet while uncovered
     std::vector<int32_t> cuenta_;     // chosen bets covering each conditioned bet
     std::vector<int32_t> sinCubrir_;  // the uncovered conditioned bets
     std::vector<int32_t> lugar_;      // place in sinCubrir_, -1: covered
@@ -138,7 +170,7 @@ bool Busqueda::Construir() {
         for (uint8_t p : e_.TablaCondicionadas[static_cast<size_t>(i)])
             m |= 1u << (p - 1);
         mascara_[static_cast<size_t>(i)] = m;
-        porRango_[static_cast<size_t>(RangoMascara(m))] = i;
+        porRango_[static_cast<size_t>(rangos_.Rango(m))] = i;
     }
     int posicion[kMaxNumero + 1]{};
     for (int p = 1; p <= n_; ++p)
@@ -148,11 +180,12 @@ bool Busqueda::Construir() {
         for (uint8_t x : c)
             if (x <= kMaxNumero && posicion[x] > 0)
                 m |= 1u << (posicion[x] - 1);
-        if (std::popcount(m) != kNumerosPorApuesta || Indice(m) < 0)
+        if (Bits(m) != kNumerosPorApuesta || Indice(m) < 0)
             return false;
         elegidas_.push_back(m);
     }
     cuenta_.assign(static_cast<size_t>(total_), 0);
+    peso_.assign(static_cast<size_t>(total_), 1);
     lugar_.assign(static_cast<size_t>(total_), -1);
     sinCubrir_.reserve(static_cast<size_t>(total_));
     for (int32_t i = 0; i < total_; ++i)
@@ -243,8 +276,8 @@ template <class F> void Busqueda::RecorrerCambio(uint32_t b, uint32_t xm, uint32
 int64_t Busqueda::Evaluar(uint32_t b, uint32_t xm, uint32_t ym) {
     int64_t delta = 0;
     RecorrerCambio(b, xm, ym, [&](int32_t pierde, int32_t gana) {
-        delta += pierde >= 0 && cuenta_[static_cast<size_t>(pierde)] == 1 ? 1 : 0;
-        delta -= gana >= 0 && cuenta_[static_cast<size_t>(gana)] == 0 ? 1 : 0;
+        delta += pierde >= 0 && cuenta_[static_cast<size_t>(pierde)] == 1 ? peso_[static_cast<size_t>(pierde)] : 0;
+        delta -= gana >= 0 && cuenta_[static_cast<size_t>(gana)] == 0 ? peso_[static_cast<size_t>(gana)] : 0;
     });
     return delta;
 }
@@ -265,17 +298,24 @@ bool Busqueda::Proponer(uint32_t& b, uint32_t& xm, uint32_t& ym, size_t& lugar) 
     size_t elegido = elegidas_.size();
     uint64_t vistos = 0;
     for (size_t i = 0; i < elegidas_.size(); ++i)
-        if (std::popcount(elegidas_[i] & y) == k_ - 1 && gen_.Siguiente() % ++vistos == 0)
+        if (Bits(elegidas_[i] & y) == k_ - 1 && gen_.Siguiente() % ++vistos == 0)
             elegido = i;
-    if (elegido == elegidas_.size())
+    if (elegido == elegidas_.size() || (kAzar > 0 && gen_.Siguiente() % kAzar == 0))
         elegido = static_cast<size_t>(gen_.Siguiente() % elegidas_.size());
     lugar = elegido;
     b = elegidas_[elegido];
     const uint32_t salen = b & ~y;
     const uint32_t entran = y & ~b;
-    xm = BitNumero(salen, static_cast<int>(gen_.Siguiente() % static_cast<uint64_t>(std::popcount(salen))));
-    ym = BitNumero(entran, static_cast<int>(gen_.Siguiente() % static_cast<uint64_t>(std::popcount(entran))));
+    xm = BitNumero(salen, static_cast<int>(gen_.Siguiente() % static_cast<uint64_t>(Bits(salen))));
+    ym = BitNumero(entran, static_cast<int>(gen_.Siguiente() % static_cast<uint64_t>(Bits(entran))));
     return Indice(b ^ xm ^ ym) >= 0;
+}
+
+void Busqueda::Pesar() {
+    for (int32_t u : sinCubrir_)
+        if (++peso_[static_cast<size_t>(u)] >= (1 << 30))
+            for (int32_t& w : peso_)
+                w = (w + 1) / 2;
 }
 
 void Busqueda::Mover() {
@@ -285,8 +325,11 @@ void Busqueda::Mover() {
     if (!Proponer(b, xm, ym, lugar))
         return;
     const int64_t delta = Evaluar(b, xm, ym);
-    if (delta > 0 && gen_.Uniforme() >= std::exp(-static_cast<double>(delta) / temperatura_))
+    if (delta > 0 && gen_.Uniforme() >= std::exp(-static_cast<double>(delta) / temperatura_)) {
+        if (kPesos)
+            Pesar();
         return;
+    }
     Aplicar(b, xm, ym);
     elegidas_[lugar] = b ^ xm ^ ym;
 }
@@ -308,7 +351,8 @@ void Busqueda::AjustarTemperatura() {
                 ++cuantas;
             }
         }
-        t0_ = cuantas > 0 ? suma / cuantas / std::log(2.0) : 1.0;
+        t0_ = kEscala * (cuantas > 0 ? suma / cuantas / std::log(2.0) : 1.0);
+        if (std::getenv("XA")) t0_ = std::atof(std::getenv("XA"));
         temperatura_ = t0_;
         factor_ = std::pow(kFraccionFria, 1.0 / static_cast<double>(kMovimientosEnfriamiento));
     }
@@ -330,6 +374,7 @@ bool Busqueda::Seguir() {
     if (ahora - ultimoProgreso_ >= kIntervaloProgreso) {
         ultimoProgreso_ = ahora;
         obs_.Progreso(static_cast<int32_t>(elegidas_.size()), SinCubrir());
+        if (std::getenv("XD")) fprintf(stderr, "m=%zu U=%ld T=%g t0=%g mov=%ld\n", elegidas_.size(), (long)SinCubrir(), temperatura_, t0_, (long)movimientos_);
         if (pendiente_) {
             Informar(mejor_, mejorSinCubrir_);
             pendiente_ = false;
