@@ -1,8 +1,8 @@
 // The optimizer after the reduction: full systems (numbers 1..v, no filter, 100 %) and a few
 // filtered cases. Each case reduces first (100 cycles, random off) and then optimizes on one
-// core for PRAXI_OPTIMIZAR_SEGUNDOS seconds (60 unless set). Counters: the greedy's size, the
-// optimized size, the target, the seconds it took to reach the optimized size, the moves tried
-// and the peak memory of the process so far (MB).
+// core for PRAXI_OPTIMIZAR_SEGUNDOS seconds (60 unless set; the filtered cases a third of it). Counters: the greedy's
+// size, the optimized size, the target, the seconds it took to reach the optimized size, the moves tried and the peak
+// memory of the process so far (MB).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -69,9 +69,9 @@ void Optimizar(benchmark::State& st, int numeros, int tipo, int objetivo, bool f
     for (auto _ : st) {
         std::atomic<bool> parar{false};
         ObservadorOptimizacion nadie;
-        r = OptimizarReduccion(
-            EntradaOptimizacion{e.jugados, e.TablaCondicionadas, entrada.opciones, red.TablaReducidas, Segundos()}, nadie,
-            parar);
+        r = OptimizarReduccion(EntradaOptimizacion{e.jugados, e.TablaCondicionadas, entrada.opciones,
+                                                   red.TablaReducidas, filtrado ? Segundos() / 3 : Segundos()},
+                               nadie, parar);
     }
     st.counters["condicionadas"] = static_cast<double>(e.TablaCondicionadas.size());
     st.counters["reducidas"] = static_cast<double>(red.TablaReducidas.size());

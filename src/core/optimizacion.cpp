@@ -9,12 +9,13 @@
 // and A a (6-k)-subset of the numbers outside both. Both sets are walked in one pass, so a move
 // costs C(5, k-1) x C(n-7, 6-k) lookups whatever the number of conditioned bets; no table of
 // neighbours is kept (it would take gigabytes from 20 numbers on for "3 (n-3)").
+//
+// Whenever the set keeps the guarantee it is re-checked and reported, and the bet whose removal
+// uncovers the fewest bets is dropped; the search goes on with one bet less.
 #include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <cstdio>
 
 #include "core/aleatorio.h"
 #include "core/optimizacion.h"
@@ -26,12 +27,12 @@ namespace {
 
 using Reloj = std::chrono::steady_clock;
 
-static int64_t kMovimientosEnfriamiento = std::getenv("XP") ? std::atoll(std::getenv("XP")) : 200'000; // moves from hot to cold, then reheat
-static double kFraccionFria = std::getenv("XF") ? std::atof(std::getenv("XF")) : 0.005;               // the coldest temperature, as a share of the hottest
-static bool kPesos = std::getenv("XW") != nullptr;
-static uint64_t kAzar = std::getenv("XR") ? std::atoll(std::getenv("XR")) : 0;
-static double kEscala = std::getenv("XE") ? std::atof(std::getenv("XE")) : 1.0;
-constexpr int kMuestrasTemperatura = 200;             // moves sampled to size the temperature
+// Worsening moves pass with probability exp(-worsening / kTemperatura), the worsening being the
+// weight of the bets the move leaves uncovered less that of those it covers. Every rejected move
+// adds one to the weight of each uncovered bet, so that bets long left uncovered come to weigh
+// more than the bets the current set covers only once, and the search leaves the local minimum.
+constexpr double kTemperatura = 1.0;
+constexpr int32_t kPesoMaximo = 1 << 30; // weights are halved when one reaches this
 constexpr auto kIntervaloProgreso = std::chrono::milliseconds(200);
 
 // Colex rank of a set of positions given as a mask, a byte at a time: each byte's share depends
@@ -106,7 +107,8 @@ void Subconjuntos(uint32_t m, int d, std::vector<uint32_t>& out) {
 class Busqueda {
 public:
     Busqueda(const EntradaOptimizacion& e, ObservadorOptimizacion& obs, std::atomic<bool>& detener)
-        : e_(e), obs_(obs), detener_(detener), n_(e.jugados.n), k_(kNumerosPorApuesta - std::clamp(e.opciones.tipo, 0, 4)),
+        : e_(e), obs_(obs), detener_(detener), n_(e.jugados.n),
+          k_(kNumerosPorApuesta - std::clamp(e.opciones.tipo, 0, 4)),
           total_(static_cast<int32_t>(e.TablaCondicionadas.size())), todas_(n_ >= 32 ? ~0u : (1u << n_) - 1) {}
 
     ResultadoOptimizacion Ejecutar();
@@ -125,7 +127,6 @@ private:
     void Aplicar(uint32_t b, uint32_t xm, uint32_t ym);
     void Mover();
     void Pesar();
-    void AjustarTemperatura();
     bool Seguir();
     std::vector<Combinacion> Numeros(const std::vector<uint32_t>& mascaras) const;
     void Informar(const std::vector<uint32_t>& mascaras, int64_t sinCubrir);
@@ -140,22 +141,21 @@ private:
     const uint32_t todas_;
 
     const TablaRangos rangos_;
-    std::vector<int32_t> porRango_;   // colex rank -> conditioned bet, -1: not conditioned
-    std::vector<uint32_t> mascara_;   // by conditioned bet
-    std::vector<int32_t> peso_;       // weight of each conditioned bet while uncovered
-    std::vector<int32_t> cuenta_;     // chosen bets covering each conditioned bet
-    std::vector<int32_t> sinCubrir_;  // the uncovered conditioned bets
-    std::vector<int32_t> lugar_;      // place in sinCubrir_, -1: covered
-    std::vector<uint32_t> elegidas_;  // the chosen bets
+    std::vector<int32_t> porRango_;  // colex rank -> conditioned bet, -1: not conditioned
+    std::vector<uint32_t> mascara_;  // by conditioned bet
+    std::vector<int32_t> peso_;      // weight of each conditioned bet while uncovered
+    std::vector<int32_t> cuenta_;    // chosen bets covering each conditioned bet
+    std::vector<int32_t> sinCubrir_; // the uncovered conditioned bets
+    std::vector<int32_t> lugar_;     // place in sinCubrir_, -1: covered
+    std::vector<uint32_t> elegidas_; // the chosen bets
     std::vector<uint32_t> subW_, subA_, subK_;
 
     Generador gen_;
     int64_t maxSinCubrir_ = 0; // uncovered bets the guarantee allows
     bool tamanoFijo_ = false;  // number mode short of a full cover: same size, more covered
-    double t0_ = 1, temperatura_ = 1, factor_ = 1;
-    int64_t movimientos_ = 0, desdeCalor_ = 0;
+    int64_t movimientos_ = 0;
 
-    std::vector<uint32_t> mejor_;     // best set (fixed size: waiting to be reported)
+    std::vector<uint32_t> mejor_; // best set (fixed size: waiting to be reported)
     int64_t mejorSinCubrir_ = 0;
     bool pendiente_ = false;
     Reloj::time_point inicio_ = Reloj::now(), ultimoProgreso_ = inicio_, fin_ = inicio_;
@@ -300,7 +300,7 @@ bool Busqueda::Proponer(uint32_t& b, uint32_t& xm, uint32_t& ym, size_t& lugar) 
     for (size_t i = 0; i < elegidas_.size(); ++i)
         if (Bits(elegidas_[i] & y) == k_ - 1 && gen_.Siguiente() % ++vistos == 0)
             elegido = i;
-    if (elegido == elegidas_.size() || (kAzar > 0 && gen_.Siguiente() % kAzar == 0))
+    if (elegido == elegidas_.size())
         elegido = static_cast<size_t>(gen_.Siguiente() % elegidas_.size());
     lugar = elegido;
     b = elegidas_[elegido];
@@ -313,7 +313,7 @@ bool Busqueda::Proponer(uint32_t& b, uint32_t& xm, uint32_t& ym, size_t& lugar) 
 
 void Busqueda::Pesar() {
     for (int32_t u : sinCubrir_)
-        if (++peso_[static_cast<size_t>(u)] >= (1 << 30))
+        if (++peso_[static_cast<size_t>(u)] >= kPesoMaximo)
             for (int32_t& w : peso_)
                 w = (w + 1) / 2;
 }
@@ -325,40 +325,12 @@ void Busqueda::Mover() {
     if (!Proponer(b, xm, ym, lugar))
         return;
     const int64_t delta = Evaluar(b, xm, ym);
-    if (delta > 0 && gen_.Uniforme() >= std::exp(-static_cast<double>(delta) / temperatura_)) {
-        if (kPesos)
-            Pesar();
+    if (delta > 0 && gen_.Uniforme() >= std::exp(-static_cast<double>(delta) / kTemperatura)) {
+        Pesar();
         return;
     }
     Aplicar(b, xm, ym);
     elegidas_[lugar] = b ^ xm ^ ym;
-}
-
-// The hottest temperature accepts a typical worsening move about half the time; it cools
-// geometrically and starts hot again after a fixed number of moves.
-void Busqueda::AjustarTemperatura() {
-    if (desdeCalor_ == 0) {
-        double suma = 0;
-        int cuantas = 0;
-        for (int i = 0; i < kMuestrasTemperatura; ++i) {
-            uint32_t b = 0, xm = 0, ym = 0;
-            size_t lugar = 0;
-            if (!Proponer(b, xm, ym, lugar))
-                continue;
-            const int64_t d = Evaluar(b, xm, ym);
-            if (d > 0) {
-                suma += static_cast<double>(d);
-                ++cuantas;
-            }
-        }
-        t0_ = kEscala * (cuantas > 0 ? suma / cuantas / std::log(2.0) : 1.0);
-        if (std::getenv("XA")) t0_ = std::atof(std::getenv("XA"));
-        temperatura_ = t0_;
-        factor_ = std::pow(kFraccionFria, 1.0 / static_cast<double>(kMovimientosEnfriamiento));
-    }
-    temperatura_ *= factor_;
-    if (++desdeCalor_ >= kMovimientosEnfriamiento)
-        desdeCalor_ = 0;
 }
 
 bool Busqueda::Seguir() {
@@ -374,7 +346,6 @@ bool Busqueda::Seguir() {
     if (ahora - ultimoProgreso_ >= kIntervaloProgreso) {
         ultimoProgreso_ = ahora;
         obs_.Progreso(static_cast<int32_t>(elegidas_.size()), SinCubrir());
-        if (std::getenv("XD")) fprintf(stderr, "m=%zu U=%ld T=%g t0=%g mov=%ld\n", elegidas_.size(), (long)SinCubrir(), temperatura_, t0_, (long)movimientos_);
         if (pendiente_) {
             Informar(mejor_, mejorSinCubrir_);
             pendiente_ = false;
@@ -399,7 +370,8 @@ void Busqueda::Informar(const std::vector<uint32_t>& mascaras, int64_t sinCubrir
     const int64_t cubiertas = ContarCubiertas(e_.jugados, e_.TablaCondicionadas, filas, k_);
     if (cubiertas != total_ - sinCubrir || (!tamanoFijo_ && total_ - cubiertas > maxSinCubrir_))
         return;
-    if (filas.size() > r_.TablaReducidas.size() || (filas.size() == r_.TablaReducidas.size() && cubiertas <= r_.cubiertas))
+    if (filas.size() > r_.TablaReducidas.size() ||
+        (filas.size() == r_.TablaReducidas.size() && cubiertas <= r_.cubiertas))
         return;
     r_.TablaReducidas = std::move(filas);
     r_.cubiertas = cubiertas;
@@ -442,10 +414,8 @@ ResultadoOptimizacion Busqueda::Ejecutar() {
             if (elegidas_.size() <= 1)
                 break;
             QuitarUna();
-            desdeCalor_ = 0;
             continue;
         }
-        AjustarTemperatura();
         Mover();
     }
     if (pendiente_)

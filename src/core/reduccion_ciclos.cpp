@@ -29,10 +29,9 @@ int HilosPedidos(int pedidos) {
 class Conductor {
 public:
     Conductor(Ejecucion& x, VarianteReduccion variante, int hilos)
-        : x_(x), variante_(variante), ventana_(kAdelantoPorHilo * hilos),
-          ranuras_(static_cast<size_t>(ventana_)), salidas_(static_cast<size_t>(ventana_)),
-          listas_(static_cast<size_t>(ventana_), 0), ordenes_(static_cast<size_t>(hilos), x.orden),
-          mejorComprometido_(x.nMejor) {
+        : x_(x), variante_(variante), ventana_(kAdelantoPorHilo * hilos), ranuras_(static_cast<size_t>(ventana_)),
+          salidas_(static_cast<size_t>(ventana_)), listas_(static_cast<size_t>(ventana_), 0),
+          ordenes_(static_cast<size_t>(hilos), x.orden), mejorComprometido_(x.nMejor) {
         for (auto& r : ranuras_)
             r.store(0, std::memory_order_relaxed);
     }
@@ -143,9 +142,8 @@ void Conductor::Trabajar(int hilo, CicloVariante& v) {
 // Files the cycle's result and commits every result whose turn has come.
 void Conductor::Entregar(int64_t c, SalidaCiclo& s) {
     if (s.fin == SalidaCiclo::Fin::Completo)
-        ranuras_[static_cast<size_t>(c % ventana_)].store((static_cast<uint64_t>(c) << 32) |
-                                                              static_cast<uint32_t>(s.tamano),
-                                                          std::memory_order_release);
+        ranuras_[static_cast<size_t>(c % ventana_)].store(
+            (static_cast<uint64_t>(c) << 32) | static_cast<uint32_t>(s.tamano), std::memory_order_release);
     {
         std::lock_guard lock(m_);
         const size_t r = static_cast<size_t>(c % ventana_);

@@ -41,7 +41,8 @@ Ejecucion::Ejecucion(const EntradaReduccion& e, const TablaReduccion& t, Observa
     nMejor = t.Total() + 1;
 }
 
-void BarajarOrden(std::vector<int32_t>& orden, int32_t cuantos, Generador& g, bool aleatorio, int64_t ciclosTerminados) {
+void BarajarOrden(std::vector<int32_t>& orden, int32_t cuantos, Generador& g, bool aleatorio,
+                  int64_t ciclosTerminados) {
     if (aleatorio)
         g.SembrarReloj();
     else

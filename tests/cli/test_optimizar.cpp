@@ -48,8 +48,8 @@ TEST(CliOptimizar, WritesTheOptimizedBetsAndBothSizes) {
 }
 
 TEST(CliOptimizar, ThreadsDoNotChangeTheResultAndBadValuesAreRefused) {
-    const std::vector<std::string> base{"--numeros", "1-14", "--caballos", "2", "--tipo", "2", "--max-ciclos", "40",
-                                        "--json"};
+    const std::vector<std::string> base{"--numeros", "1-14",         "--caballos", "2",     "--tipo",
+                                        "2",         "--max-ciclos", "40",         "--json"};
     auto con = [&](const std::string& hilos) {
         std::vector<std::string> a = base;
         a.insert(a.end(), {"--hilos", hilos});
