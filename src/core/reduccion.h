@@ -48,9 +48,10 @@ struct ParametrosReduccion {
 ParametrosReduccion NormalizarOpciones(OpcionesReduccion& o);
 
 // What the process window shows while a reduction runs. With one thread every call comes from
-// the thread that called IniciarReduccion. With more, the counting phase and Estado still come
-// from it, while CicloTerminado, MejorResultado and Progreso come from the worker threads, one
-// call at a time (never two at once) and in the one-thread order.
+// the thread that called IniciarReduccion. With more, Estado and the progress of the counting
+// still come from it; during the cycles CicloTerminado and MejorResultado come from whichever
+// worker thread commits the cycle, in the one-thread order and with the same arguments, and
+// Progreso from the worker of the oldest running cycle. Never two calls at once.
 class ObservadorReduccion {
 public:
     virtual ~ObservadorReduccion() = default;
