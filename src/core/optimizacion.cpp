@@ -33,6 +33,8 @@ using Reloj = std::chrono::steady_clock;
 // more than the bets the current set covers only once, and the search leaves the local minimum.
 constexpr double kTemperatura = 1.0;
 constexpr int32_t kPesoMaximo = 1 << 30; // weights are halved when one reaches this
+// The count of a bet that is not conditioned: far from 0 and 1 whatever the moves add or take.
+constexpr int32_t kAjena = 1 << 29;
 constexpr auto kIntervaloProgreso = std::chrono::milliseconds(200);
 
 // Colex rank of a set of positions given as a mask, a byte at a time: each byte's share depends
@@ -115,7 +117,8 @@ public:
 
 private:
     bool Construir();
-    int32_t Indice(uint32_t m) const { return porRango_[static_cast<size_t>(rangos_.Rango(m))]; }
+    int32_t Indice(uint32_t m) const { return rangos_.Rango(m); }
+    bool Condicionada(uint32_t m) const { return mascara_[static_cast<size_t>(Indice(m))] != 0; }
     void Descubrir(int32_t i);
     void Cubrir(int32_t i);
     void Poner(uint32_t b, int signo);
@@ -141,10 +144,10 @@ private:
     const uint32_t todas_;
 
     const TablaRangos rangos_;
-    std::vector<int32_t> porRango_;  // colex rank -> conditioned bet, -1: not conditioned
-    std::vector<uint32_t> mascara_;  // by conditioned bet
+    // Indexed by colex rank, so that a bet's mask leads to its entries with no further lookup.
+    std::vector<uint32_t> mascara_;  // the mask of each conditioned bet, 0: not conditioned
     std::vector<int32_t> peso_;      // weight of each conditioned bet while uncovered
-    std::vector<int32_t> cuenta_;    // chosen bets covering each conditioned bet
+    std::vector<int32_t> cuenta_;    // chosen bets covering each conditioned bet; kAjena elsewhere
     std::vector<int32_t> sinCubrir_; // the uncovered conditioned bets
     std::vector<int32_t> lugar_;     // place in sinCubrir_, -1: covered
     std::vector<uint32_t> elegidas_; // the chosen bets
@@ -163,14 +166,19 @@ private:
 };
 
 bool Busqueda::Construir() {
-    porRango_.assign(static_cast<size_t>(reduccion::kC.v[n_][kNumerosPorApuesta]), -1);
-    mascara_.resize(static_cast<size_t>(total_));
+    const size_t rangos = static_cast<size_t>(reduccion::kC.v[n_][kNumerosPorApuesta]);
+    mascara_.assign(rangos, 0);
+    cuenta_.assign(rangos, kAjena);
+    peso_.assign(rangos, 1);
+    lugar_.assign(rangos, -1);
+    sinCubrir_.reserve(static_cast<size_t>(total_));
     for (int32_t i = 0; i < total_; ++i) {
         uint32_t m = 0;
         for (uint8_t p : e_.TablaCondicionadas[static_cast<size_t>(i)])
             m |= 1u << (p - 1);
-        mascara_[static_cast<size_t>(i)] = m;
-        porRango_[static_cast<size_t>(rangos_.Rango(m))] = i;
+        mascara_[static_cast<size_t>(Indice(m))] = m;
+        cuenta_[static_cast<size_t>(Indice(m))] = 0;
+        Descubrir(Indice(m));
     }
     int posicion[kMaxNumero + 1]{};
     for (int p = 1; p <= n_; ++p)
@@ -180,16 +188,10 @@ bool Busqueda::Construir() {
         for (uint8_t x : c)
             if (x <= kMaxNumero && posicion[x] > 0)
                 m |= 1u << (posicion[x] - 1);
-        if (Bits(m) != kNumerosPorApuesta || Indice(m) < 0)
+        if (Bits(m) != kNumerosPorApuesta || !Condicionada(m))
             return false;
         elegidas_.push_back(m);
     }
-    cuenta_.assign(static_cast<size_t>(total_), 0);
-    peso_.assign(static_cast<size_t>(total_), 1);
-    lugar_.assign(static_cast<size_t>(total_), -1);
-    sinCubrir_.reserve(static_cast<size_t>(total_));
-    for (int32_t i = 0; i < total_; ++i)
-        Descubrir(i);
     const size_t mayor = static_cast<size_t>(reduccion::kC.v[n_][kNumerosPorApuesta - k_ + 1]) + 1;
     subA_.reserve(std::max<size_t>(mayor, 64));
     subW_.reserve(64);
@@ -221,8 +223,6 @@ void Busqueda::Poner(uint32_t b, int signo) {
         for (uint32_t km : subK_) {
             for (uint32_t a : subA_) {
                 const int32_t i = Indice(km | a);
-                if (i < 0)
-                    continue;
                 int32_t& c = cuenta_[static_cast<size_t>(i)];
                 if (signo > 0 && c++ == 0)
                     Cubrir(i);
@@ -242,7 +242,7 @@ int64_t Busqueda::Perdida(uint32_t b) {
         for (uint32_t km : subK_)
             for (uint32_t a : subA_) {
                 const int32_t i = Indice(km | a);
-                p += i >= 0 && cuenta_[static_cast<size_t>(i)] == 1 ? 1 : 0;
+                p += cuenta_[static_cast<size_t>(i)] == 1 ? 1 : 0;
             }
     }
     return p;
@@ -276,17 +276,17 @@ template <class F> void Busqueda::RecorrerCambio(uint32_t b, uint32_t xm, uint32
 int64_t Busqueda::Evaluar(uint32_t b, uint32_t xm, uint32_t ym) {
     int64_t delta = 0;
     RecorrerCambio(b, xm, ym, [&](int32_t pierde, int32_t gana) {
-        delta += pierde >= 0 && cuenta_[static_cast<size_t>(pierde)] == 1 ? peso_[static_cast<size_t>(pierde)] : 0;
-        delta -= gana >= 0 && cuenta_[static_cast<size_t>(gana)] == 0 ? peso_[static_cast<size_t>(gana)] : 0;
+        delta += cuenta_[static_cast<size_t>(pierde)] == 1 ? peso_[static_cast<size_t>(pierde)] : 0;
+        delta -= cuenta_[static_cast<size_t>(gana)] == 0 ? peso_[static_cast<size_t>(gana)] : 0;
     });
     return delta;
 }
 
 void Busqueda::Aplicar(uint32_t b, uint32_t xm, uint32_t ym) {
     RecorrerCambio(b, xm, ym, [&](int32_t pierde, int32_t gana) {
-        if (pierde >= 0 && --cuenta_[static_cast<size_t>(pierde)] == 0)
+        if (--cuenta_[static_cast<size_t>(pierde)] == 0)
             Descubrir(pierde);
-        if (gana >= 0 && cuenta_[static_cast<size_t>(gana)]++ == 0)
+        if (cuenta_[static_cast<size_t>(gana)]++ == 0)
             Cubrir(gana);
     });
 }
@@ -308,7 +308,7 @@ bool Busqueda::Proponer(uint32_t& b, uint32_t& xm, uint32_t& ym, size_t& lugar) 
     const uint32_t entran = y & ~b;
     xm = BitNumero(salen, static_cast<int>(gen_.Siguiente() % static_cast<uint64_t>(Bits(salen))));
     ym = BitNumero(entran, static_cast<int>(gen_.Siguiente() % static_cast<uint64_t>(Bits(entran))));
-    return Indice(b ^ xm ^ ym) >= 0;
+    return Condicionada(b ^ xm ^ ym);
 }
 
 void Busqueda::Pesar() {
