@@ -175,7 +175,10 @@ bool Busqueda::Construir() {
     for (int32_t i = 0; i < total_; ++i) {
         uint32_t m = 0;
         for (uint8_t p : e_.TablaCondicionadas[static_cast<size_t>(i)])
-            m |= 1u << (p - 1);
+            if (p >= 1 && p <= n_)
+                m |= 1u << (p - 1);
+        if (Bits(m) != kNumerosPorApuesta || mascara_[static_cast<size_t>(Indice(m))] != 0)
+            return false; // not a table of distinct bets over the marked positions
         mascara_[static_cast<size_t>(Indice(m))] = m;
         cuenta_[static_cast<size_t>(Indice(m))] = 0;
         Descubrir(Indice(m));
