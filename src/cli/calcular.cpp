@@ -11,6 +11,7 @@
 #include <ostream>
 #include <thread>
 
+#include "cli/optimizar.h"
 #include "core/importacion.h"
 #include "files/base_xml.h"
 #include "files/exportar_ascii.h"
@@ -125,6 +126,8 @@ void AplicarReduccion(const OpcionesCalcular& o, OpcionesReduccion& r) {
         r.ciclos = *o.ciclos ? 1 : 0;
     if (o.aleatorio)
         r.aleatorio = 1;
+    if (o.hilos)
+        r.hilos = *o.hilos;
 }
 
 // Ctrl-C stops a running reduction and keeps its best result. A signal handler can only
@@ -191,9 +194,12 @@ double SegundosPorDefecto() {
     return ok && valor >= 1 && valor < kSegundos ? valor : kSegundos;
 }
 
-void EscribirJson(std::ostream& out, const ResultadoCalculo& r, const Estado& e) {
+void EscribirJson(std::ostream& out, const ResultadoCalculo& r, const Estado& e, bool optimizado) {
     out << "{\"iniciales\": " << r.iniciales << ", \"condicionadas\": " << r.condicionadas
-        << ", \"reducidas\": " << r.reducidas << ", \"eliminadas\": [";
+        << ", \"reducidas\": " << r.reducidas;
+    if (optimizado)
+        out << ", \"optimizadas\": " << r.optimizadas;
+    out << ", \"eliminadas\": [";
     for (int i = 0; i < kNumFiltros; ++i)
         out << (i ? ", " : "") << e.EliminadasFiltro[i];
     out << "], \"todas_presentes\": " << (e.TodasPresentes ? "true" : "false") << ", \"ciclo\": " << r.ciclo
@@ -220,6 +226,7 @@ ResultadoCalculo EjecutarCalculo(const OpcionesCalcular& o, Estado& e, std::ostr
     if (porDefecto && vencido)
         err << "AVISO: la reducción con ciclos se ha detenido al cumplirse el tiempo por defecto (" << segundos
             << " s; --max-ciclos o --max-segundos fijan otro límite); se conserva el mejor resultado." << std::endl;
+    OptimizarResultado(o, e, r, detener, err);
     std::signal(SIGINT, anterior);
     FlagInterrupcion().store(nullptr);
     return r;
@@ -263,12 +270,12 @@ int Calcular(const std::vector<std::string>& args, std::ostream& out, std::ostre
         r.fin == ResultadoCalculo::Fin::Error) {
         err << r.mensaje << "\n";
         if (o.json)
-            EscribirJson(out, r, e);
+            EscribirJson(out, r, e, o.optimizar.has_value());
         return kSalidaRechazo;
     }
     const int codigo = EscribirSalida(o, r, e, out, err);
     if (o.json)
-        EscribirJson(out, r, e);
+        EscribirJson(out, r, e, o.optimizar.has_value());
     return codigo;
 }
 

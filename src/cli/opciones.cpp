@@ -131,6 +131,10 @@ OpcionesCalcular LeerOpcionesCalcular(const std::vector<std::string>& args) {
             o.maxCiclos = EnteroEn(valor(), a, 1, 1'000'000'000);
         else if (a == "--max-segundos")
             o.maxSegundos = static_cast<double>(EnteroEn(valor(), a, 1, 86'400));
+        else if (a == "--optimizar")
+            o.optimizar = static_cast<double>(EnteroEn(valor(), a, 1, 86'400));
+        else if (a == "--hilos")
+            o.hilos = static_cast<int>(EnteroEn(valor(), a, 1, 64));
         else if (a == "--formato")
             o.formato = static_cast<int>(EnteroEn(valor(), a, 0, 3));
         else if (a == "--separador")

@@ -36,6 +36,8 @@ struct OpcionesCalcular {
     bool aleatorio = false;
     std::optional<long long> maxCiclos;
     std::optional<double> maxSegundos;
+    std::optional<double> optimizar; // --optimizar S: seconds of optimizing after the reduction
+    std::optional<int> hilos;        // --hilos N: threads for the cycles
     // Export layout of --salida.
     int formato = 0;
     int separador = 0;

@@ -85,9 +85,10 @@ struct ResultadoCalculo {
     std::string aviso;   // warning shown on the way (GRUPOS DE APUESTAS)
     int32_t iniciales = 0;
     int32_t condicionadas = 0;
-    int32_t reducidas = 0; // what the reduced counter shows
-    int64_t ciclo = 0;     // cycle that found the recorded result
-    double ciclos = 0;     // nCiclos when the reduction ended
+    int32_t reducidas = 0;   // what the reduced counter shows
+    int32_t optimizadas = 0; // the size after the optimizer, when it runs (else reducidas)
+    int64_t ciclo = 0;       // cycle that found the recorded result
+    double ciclos = 0;       // nCiclos when the reduction ended
 };
 ResultadoCalculo CalcularCombinacion(Estado& e, ObservadorReduccion& obs, std::atomic<bool>& detener,
                                      const AvisoFiltro& aviso = {});

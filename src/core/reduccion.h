@@ -23,6 +23,7 @@ struct OpcionesReduccion {
     bool porNumero = false;         // optTipo(0) selected (number of bets); otherwise percentage
     int ciclos = 1;                 // chkActivarCiclos value (ticked when not 0)
     int aleatorio = 0;              // chkAleatorio value (ticked when not 0)
+    int hilos = 0;                  // threads for the cycles, a program setting (0: every core)
 };
 
 // Texts of cboTipoReduccion: "6 (n)", "5 (n-1)", "4 (n-2)", "3 (n-3)", "2 (n-4)".
@@ -39,13 +40,18 @@ struct ParametrosReduccion {
     bool porNumero = false;
     bool ciclos = true;
     bool aleatorio = false;
+    int hilos = 0; // threads for the cycles (0: every core); the result does not depend on it
 };
 
 // Corrects the texts in place (empty or above 100 -> "100"; empty or below 1 -> "1") and
 // reads them. Texts that are not numbers are treated as empty.
 ParametrosReduccion NormalizarOpciones(OpcionesReduccion& o);
 
-// What the process window shows while a reduction runs. Called on the reducing thread.
+// What the process window shows while a reduction runs. With one thread every call comes from
+// the thread that called IniciarReduccion. With more, Estado and the progress of the counting
+// still come from it; during the cycles CicloTerminado and MejorResultado come from whichever
+// worker thread commits the cycle, in the one-thread order and with the same arguments, and
+// Progreso from the worker of the oldest running cycle. Never two calls at once.
 class ObservadorReduccion {
 public:
     virtual ~ObservadorReduccion() = default;

@@ -36,25 +36,72 @@ size_t PrimeroMayor(const Contador* a, size_t desde, size_t hasta, int32_t v) {
     return hasta;
 }
 
-class ReduccionCobertura {
+// The counters every cycle starts from (CoberturaInicial), shared by the workers.
+struct CoberturaInicial {
+    std::vector<int32_t> v; // by conditioned bet
+    int32_t maximo = 0;
+};
+
+// Initial counters: how many conditioned bets each one would cover. False when stopped.
+bool CalcularCobertura(Ejecucion& x, int radio, CoberturaInicial& ci) {
+    const TablaReduccion& t = x.tabla;
+    const int32_t total = t.Total();
+    if (x.todasPresentes) {
+        const int resto = t.n - kNumerosPorApuesta;
+        int32_t v = 1;
+        if (radio >= 2)
+            v += COMBINAT(6, 1) * COMBINAT(resto, 1);
+        if (radio >= 4)
+            v += COMBINAT(6, 2) * COMBINAT(resto, 2);
+        ci.v.assign(static_cast<size_t>(total), v);
+    } else {
+        x.obs.Estado("Analizando ...");
+        ci.v.assign(static_cast<size_t>(total), 0);
+        for (int32_t i = 1; i <= total; ++i) {
+            if (i % kCadaCuantasCuenta == 0) {
+                x.Progreso(PorcentajeEntero(i, total));
+                if (x.Detenido()) {
+                    x.obs.Estado("0");
+                    return false;
+                }
+            }
+            // The relation is symmetric: the neighbours found around a bet are the bets whose
+            // counters it would raise, and equally the bets that raise its own.
+            int32_t c = 0;
+            RecorrerBola(t.n, t.apuestas[static_cast<size_t>(i - 1)], radio,
+                         [&](int32_t r) { c += t.Condicionada(r) ? 1 : 0; });
+            ci.v[static_cast<size_t>(i - 1)] = c;
+        }
+    }
+    ci.maximo = *std::max_element(ci.v.begin(), ci.v.end());
+    return true;
+}
+
+// One worker's cycles: its own counters, laid out in its scan order.
+class CicloCobertura : public CicloVariante {
 public:
-    ReduccionCobertura(Ejecucion& x, int radio) : x_(x), t_(x.tabla), radio_(radio), total_(x.tabla.Total()) {}
-    void Ejecutar();
+    CicloCobertura(const TablaReduccion& t, const ParametrosReduccion& op, const CoberturaInicial& ci, int radio)
+        : t_(t), op_(op), inicial_(ci), radio_(radio), total_(t.Total()) {
+        cobertura_.resize(static_cast<size_t>(total_));
+        lugarRango_.assign(t_.porRango.size(), -1);
+        cubierta_.assign(t_.porRango.size(), 0);
+        elegidas_.reserve(static_cast<size_t>(total_));
+    }
+    void Ciclo(const std::vector<int32_t>& orden, ContextoCiclo& ctx, SalidaCiclo& s) override;
 
 private:
-    bool CalcularCobertura();
-    void PrepararCiclo();
-    int32_t ElegirSiguiente();
+    void PrepararCiclo(const std::vector<int32_t>& orden);
+    size_t ElegirSiguiente();
     void ActualizarCobertura(int32_t elegida);
     void DescontarCobertura(const ApuestaInterna& z);
     bool SeguirEligiendo(int pct, int32_t picks) const;
 
-    Ejecucion& x_;
     const TablaReduccion& t_;
+    const ParametrosReduccion& op_;
+    const CoberturaInicial& inicial_;
     const int radio_;
     const int32_t total_;
 
-    std::vector<int32_t> inicial_;    // CoberturaInicial, by conditioned bet
     std::vector<Contador> cobertura_; // counters, by place in the scan order
     std::vector<int32_t> lugarRango_; // rank -> place in the scan order, -1: not conditioned
     std::vector<uint8_t> cubierta_;   // by rank: covered by a pick of this cycle
@@ -66,44 +113,11 @@ private:
     size_t candidato_ = 0; // place of the candidate
 };
 
-// Initial counters: how many conditioned bets each one would cover.
-bool ReduccionCobertura::CalcularCobertura() {
-    const size_t total = static_cast<size_t>(total_);
-    if (x_.todasPresentes) {
-        const int resto = t_.n - kNumerosPorApuesta;
-        int32_t v = 1;
-        if (radio_ >= 2)
-            v += COMBINAT(6, 1) * COMBINAT(resto, 1);
-        if (radio_ >= 4)
-            v += COMBINAT(6, 2) * COMBINAT(resto, 2);
-        inicial_.assign(total, v);
-        return true;
-    }
-    x_.obs.Estado("Analizando ...");
-    inicial_.assign(total, 0);
-    for (int32_t i = 1; i <= total_; ++i) {
-        if (i % kCadaCuantasCuenta == 0) {
-            x_.Progreso(PorcentajeEntero(i, total_));
-            if (x_.Detenido()) {
-                x_.obs.Estado("0");
-                return false;
-            }
-        }
-        // The relation is symmetric: the neighbours found around a bet are the bets whose
-        // counters it would raise, and equally the bets that raise its own.
-        int32_t c = 0;
-        RecorrerBola(t_.n, t_.apuestas[static_cast<size_t>(i - 1)], radio_,
-                     [&](int32_t r) { c += t_.Condicionada(r) ? 1 : 0; });
-        inicial_[static_cast<size_t>(i - 1)] = c;
-    }
-    return true;
-}
-
-// RestaurarCobertura, laid out in the new scan order.
-void ReduccionCobertura::PrepararCiclo() {
-    for (size_t p = 0; p < x_.orden.size(); ++p) {
-        const int32_t b = x_.orden[p];
-        cobertura_[p] = static_cast<Contador>(inicial_[static_cast<size_t>(b)]);
+// RestaurarCobertura, laid out in the cycle's scan order.
+void CicloCobertura::PrepararCiclo(const std::vector<int32_t>& orden) {
+    for (size_t p = 0; p < orden.size(); ++p) {
+        const int32_t b = orden[p];
+        cobertura_[p] = static_cast<Contador>(inicial_.v[static_cast<size_t>(b)]);
         lugarRango_[static_cast<size_t>(t_.apuestas[static_cast<size_t>(b)].rango)] = static_cast<int32_t>(p);
     }
     std::memset(cubierta_.data(), 0, cubierta_.size());
@@ -113,8 +127,8 @@ void ReduccionCobertura::PrepararCiclo() {
 }
 
 // Takes the first bet from the resume place whose counter reaches the threshold; when none is
-// left, lowers the threshold once and rescans from the top.
-int32_t ReduccionCobertura::ElegirSiguiente() {
+// left, lowers the threshold once and rescans from the top. Returns its place.
+size_t CicloCobertura::ElegirSiguiente() {
     const size_t total = static_cast<size_t>(total_);
     const Contador* c = cobertura_.data();
     int32_t mejor = 0;
@@ -137,13 +151,13 @@ int32_t ReduccionCobertura::ElegirSiguiente() {
     }
     umbral_ = mejor;
     cubiertas_ += mejor;
-    return x_.orden[candidato_];
+    return candidato_;
 }
 
 // When the tables outgrow the fast caches the ranks are gathered first and their places looked
 // up in a separate pass: independent loads overlap, where a decrement right after each lookup
 // would wait for it. Small tables are quicker in one pass.
-void ReduccionCobertura::DescontarCobertura(const ApuestaInterna& z) {
+void CicloCobertura::DescontarCobertura(const ApuestaInterna& z) {
     Contador* c = cobertura_.data();
     const int32_t* lugar = lugarRango_.data();
     if (lugarRango_.size() < kTablaGrande) {
@@ -165,7 +179,7 @@ void ReduccionCobertura::DescontarCobertura(const ApuestaInterna& z) {
 }
 
 // Every conditioned bet the pick newly covers stops counting for the bets around it.
-void ReduccionCobertura::ActualizarCobertura(int32_t elegida) {
+void CicloCobertura::ActualizarCobertura(int32_t elegida) {
     const ApuestaInterna& a = t_.apuestas[static_cast<size_t>(elegida)];
     if (radio_ == 0) {
         DescontarCobertura(a);
@@ -180,61 +194,52 @@ void ReduccionCobertura::ActualizarCobertura(int32_t elegida) {
     });
 }
 
-bool ReduccionCobertura::SeguirEligiendo(int pct, int32_t picks) const {
-    const ParametrosReduccion& op = x_.op;
-    if (!op.porNumero)
-        return pct < op.porcentaje;
-    return pct < 100 && (op.ciclos || picks != op.numeroApuestas);
+bool CicloCobertura::SeguirEligiendo(int pct, int32_t picks) const {
+    if (!op_.porNumero)
+        return pct < op_.porcentaje;
+    return pct < 100 && (op_.ciclos || picks != op_.numeroApuestas);
 }
 
-void ReduccionCobertura::Ejecutar() {
-    if (!CalcularCobertura())
-        return;
-    x_.BarajarOrden(total_);
-    x_.ProgresoForzado(0);
-    x_.obs.Estado("0");
-    x_.nMejor = total_ + 1;
-    const int32_t maximo = *std::max_element(inicial_.begin(), inicial_.end());
-
-    const size_t total = static_cast<size_t>(total_);
-    cobertura_.resize(total);
-    lugarRango_.assign(t_.porRango.size(), -1);
-    cubierta_.assign(t_.porRango.size(), 0);
-    elegidas_.reserve(total);
-    for (;;) {
-        PrepararCiclo();
-        umbral_ = maximo;
-        int32_t picks = 0;
-        bool seguir = true;
-        while (seguir) {
-            const int32_t elegida = ElegirSiguiente();
-            ++picks;
-            if (picks >= x_.nMejor)
-                break; // this cycle cannot improve the best
-            ActualizarCobertura(elegida);
-            elegidas_.push_back(elegida);
-            const int pct = PorcentajeEntero(cubiertas_, total_);
-            x_.Progreso(pct);
-            if (x_.Detenido())
-                return;
-            seguir = SeguirEligiendo(pct, picks);
-        }
-        x_.TerminarCiclo();
-        if (picks < x_.nMejor) {
-            x_.Registrar(elegidas_, picks, x_.nCiclos);
-            if (picks == 1 || (x_.op.porNumero && x_.op.numeroApuestas >= picks))
-                return;
-        }
-        if (!x_.op.ciclos)
+void CicloCobertura::Ciclo(const std::vector<int32_t>& orden, ContextoCiclo& ctx, SalidaCiclo& s) {
+    PrepararCiclo(orden);
+    umbral_ = inicial_.maximo;
+    int32_t picks = 0;
+    int32_t cota = ctx.Cota();
+    bool seguir = true;
+    while (seguir) {
+        const int32_t elegida = orden[ElegirSiguiente()];
+        ++picks;
+        if (picks >= cota) {
+            s.fin = SalidaCiclo::Fin::Abandonado; // this cycle cannot improve the best
             return;
-        x_.BarajarOrden(total_);
+        }
+        ActualizarCobertura(elegida);
+        elegidas_.push_back(elegida);
+        const int pct = PorcentajeEntero(cubiertas_, total_);
+        ctx.Progreso(pct);
+        if (ctx.Detenido()) {
+            s.fin = SalidaCiclo::Fin::Detenido;
+            return;
+        }
+        seguir = SeguirEligiendo(pct, picks);
+        cota = ctx.Cota();
     }
+    s.fin = SalidaCiclo::Fin::Completo;
+    s.tamano = picks;
+    s.elegidas.assign(elegidas_.begin(), elegidas_.end());
 }
 
 } // namespace
 
 void ReducirPorCobertura(Ejecucion& x, int radio) {
-    ReduccionCobertura(x, radio).Ejecutar();
+    CoberturaInicial ci;
+    if (!CalcularCobertura(x, radio, ci))
+        return;
+    x.ProgresoForzado(0);
+    x.obs.Estado("0");
+    x.nMejor = x.tabla.Total() + 1;
+    EjecutarCiclos(x, VarianteReduccion::Cobertura,
+                   [&] { return std::make_unique<CicloCobertura>(x.tabla, x.op, ci, radio); });
 }
 
 } // namespace praxi::reduccion

@@ -35,20 +35,20 @@ void TablaReduccion::Construir(const EntradaReduccion& e) {
 }
 
 Ejecucion::Ejecucion(const EntradaReduccion& e, const TablaReduccion& t, ObservadorReduccion& o, std::atomic<bool>& d)
-    : op(e.opciones), jugados(e.jugados), tabla(t), obs(o), detener(d), todasPresentes(e.TodasPresentes),
-      generador(1234) {
+    : op(e.opciones), jugados(e.jugados), tabla(t), obs(o), detener(d), todasPresentes(e.TodasPresentes) {
     orden.resize(static_cast<size_t>(t.Total()));
     std::iota(orden.begin(), orden.end(), 0);
     nMejor = t.Total() + 1;
 }
 
-void Ejecucion::BarajarOrden(int32_t cuantos) {
-    if (op.aleatorio)
-        generador.SembrarReloj();
+void BarajarOrden(std::vector<int32_t>& orden, int32_t cuantos, Generador& g, bool aleatorio,
+                  int64_t ciclosTerminados) {
+    if (aleatorio)
+        g.SembrarReloj();
     else
-        generador.Sembrar(static_cast<uint64_t>(nCiclos + 1234));
+        g.Sembrar(static_cast<uint64_t>(ciclosTerminados + 1234));
     for (int32_t i = 1; i <= cuantos; ++i) {
-        const int32_t x = generador.Indice1(cuantos);
+        const int32_t x = g.Indice1(cuantos);
         std::swap(orden[static_cast<size_t>(i - 1)], orden[static_cast<size_t>(x - 1)]);
     }
 }

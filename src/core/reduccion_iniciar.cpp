@@ -19,7 +19,6 @@ ResultadoReduccion IniciarReduccion(const EntradaReduccion& e, ObservadorReducci
     TablaReduccion tabla;
     tabla.Construir(e);
     Ejecucion x(e, tabla, obs, detener);
-    x.generador.Sembrar(1234); // the fixed start; every shuffle reseeds anyway
     x.nCiclos = 0;
     x.ProgresoForzado(0);
     x.obs.Estado("0");

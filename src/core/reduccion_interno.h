@@ -6,6 +6,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/aleatorio.h"
@@ -126,8 +128,9 @@ template <class F> inline void RecorrerBola(int n, const ApuestaInterna& a, int 
     }
 }
 
-// The run state every variant shares: options, stop flag, generator, scan order, cycles, the
-// best result, and the observer (progress is passed on sparingly: it crosses threads).
+// The run state every variant shares: options, stop flag, cycles, the best result, and the
+// observer (progress is passed on sparingly: it crosses threads). Only the cycle driver's
+// committing thread touches it while cycles run.
 class Ejecucion {
 public:
     Ejecucion(const EntradaReduccion& e, const TablaReduccion& t, ObservadorReduccion& obs, std::atomic<bool>& detener);
@@ -139,15 +142,12 @@ public:
     std::atomic<bool>& detener;
     const bool todasPresentes;
 
-    Generador generador;
-    std::vector<int32_t> orden; // OrdenApuestas, 0-based conditioned bets
+    std::vector<int32_t> orden; // OrdenApuestas before the first shuffle, 0-based conditioned bets
     int64_t nCiclos = 0;
     int32_t nMejor = 0;
     ResultadoReduccion resultado;
 
     bool Detenido() const { return detener.load(std::memory_order_relaxed); }
-    // Reseeds (clock, or nCiclos + 1234) and shuffles orden[0..cuantos).
-    void BarajarOrden(int32_t cuantos);
     // Records the first `s` bets of `elegidas` (conditioned bets, pick order) as the best result.
     void Registrar(const std::vector<int32_t>& elegidas, int32_t s, int64_t ciclo);
     // nCiclos + 1, reported.
@@ -159,6 +159,40 @@ private:
     int ultimoProgreso_ = -1;
     std::chrono::steady_clock::time_point momentoProgreso_{};
 };
+
+// BarajarOrden: reseeds `g` (clock, or the finished cycles + 1234) and shuffles orden[0..cuantos).
+void BarajarOrden(std::vector<int32_t>& orden, int32_t cuantos, Generador& g, bool aleatorio, int64_t ciclosTerminados);
+
+// What a cycle sees of the run: its number, the best size of the cycles before it known so far
+// (a cycle reaching it cannot be recorded), the stop flag and the progress bar.
+class ContextoCiclo {
+public:
+    virtual ~ContextoCiclo() = default;
+    virtual int32_t Cota() = 0;
+    virtual bool Detenido() const = 0;
+    virtual void Progreso(int porcentaje) = 0;
+};
+
+// How a cycle ended: with its picks, abandoned at the bound, or stopped.
+struct SalidaCiclo {
+    enum class Fin { Completo, Abandonado, Detenido };
+    Fin fin = Fin::Completo;
+    int32_t tamano = 0;
+    std::vector<int32_t> elegidas; // conditioned bets in pick order, when Completo
+};
+
+// One worker's runner of a variant's cycles; the tables it reads are shared and constant.
+class CicloVariante {
+public:
+    virtual ~CicloVariante() = default;
+    virtual void Ciclo(const std::vector<int32_t>& orden, ContextoCiclo& ctx, SalidaCiclo& s) = 0;
+};
+
+// Runs the cycles on the threads the options ask for (0: every core). Each cycle's scan order is
+// the previous one shuffled with a seed that depends only on the cycle's number; the results are
+// committed in cycle order, so the run is the one-thread run whatever the number of threads.
+using FabricaCiclos = std::function<std::unique_ptr<CicloVariante>()>;
+void EjecutarCiclos(Ejecucion& x, VarianteReduccion variante, const FabricaCiclos& fabrica);
 
 // Integer part of cubiertas / total x 100, exactly.
 inline int PorcentajeEntero(int64_t cubiertas, int64_t total) {

@@ -45,6 +45,7 @@ ParametrosReduccion NormalizarOpciones(OpcionesReduccion& o) {
     p.porNumero = o.porNumero;
     p.ciclos = o.ciclos != 0;
     p.aleatorio = o.aleatorio != 0;
+    p.hilos = o.hilos < 0 ? 0 : o.hilos;
     return p;
 }
 

@@ -69,59 +69,74 @@ int Garantia(int tipo) {
     return kNumerosPorApuesta - tipo;
 }
 
-// The start of both first-fit variants: the first shuffle, no finished cycle, nothing to beat
-// yet; returns the pick list with room for every bet.
-std::vector<int32_t> Empezar(Ejecucion& x, int32_t u) {
-    x.BarajarOrden(u);
-    std::vector<int32_t> elegidas;
-    elegidas.reserve(static_cast<size_t>(u) + 1);
+// The start of both first-fit variants: no finished cycle, nothing to beat yet.
+void Empezar(Ejecucion& x) {
     x.nCiclos = 0;
-    x.nMejor = u + 1;
-    return elegidas;
+    x.nMejor = x.tabla.Total() + 1;
 }
+
+// One worker's cycles of ReducirPorOrden.
+class CicloPorOrden : public CicloVariante {
+public:
+    CicloPorOrden(const TablaReduccion& t, const ParametrosReduccion& op, int tipo)
+        : t_(t), op_(op), tomados_(t.n, Garantia(tipo)) {
+        elegidas_.reserve(t.apuestas.size() + 1);
+    }
+
+    void Ciclo(const std::vector<int32_t>& orden, ContextoCiclo& ctx, SalidaCiclo& s) override {
+        if (ctx.Detenido()) {
+            s.fin = SalidaCiclo::Fin::Detenido;
+            return;
+        }
+        const int32_t u = t_.Total();
+        const int32_t intervalo = u >= 1000 ? 1000 : 1;
+        const auto& apuestas = t_.apuestas;
+        int32_t cota = ctx.Cota();
+        tomados_.NuevoCiclo();
+        elegidas_.clear();
+        elegidas_.push_back(orden[0]);
+        tomados_.Tomar(apuestas[static_cast<size_t>(orden[0])]);
+        int32_t i = 1;
+        for (int32_t p = 2; p <= u; ++p) {
+            if (p % intervalo == 0) {
+                ctx.Progreso(PorcentajeEntero(p, u));
+                if (ctx.Detenido()) {
+                    s.fin = SalidaCiclo::Fin::Detenido;
+                    return;
+                }
+                cota = ctx.Cota();
+            }
+            const int32_t c = orden[static_cast<size_t>(p - 1)];
+            const ApuestaInterna& a = apuestas[static_cast<size_t>(c)];
+            if (tomados_.Cubre(a))
+                continue;
+            if (op_.porNumero && !op_.ciclos && i == op_.numeroApuestas)
+                break;
+            if (++i > cota) {
+                s.fin = SalidaCiclo::Fin::Abandonado; // this cycle cannot improve the best
+                return;
+            }
+            elegidas_.push_back(c);
+            tomados_.Tomar(a);
+        }
+        s.fin = SalidaCiclo::Fin::Completo;
+        s.tamano = i;
+        s.elegidas.assign(elegidas_.begin(), elegidas_.end());
+    }
+
+private:
+    const TablaReduccion& t_;
+    const ParametrosReduccion& op_;
+    SubconjuntosTomados tomados_;
+    std::vector<int32_t> elegidas_;
+};
 
 } // namespace
 
 void ReducirPorOrden(Ejecucion& x, int tipo) {
-    const ParametrosReduccion& op = x.op;
-    const int32_t u = x.tabla.Total();
-    std::vector<int32_t> elegidas = Empezar(x, u);
-    const int32_t intervalo = u >= 1000 ? 1000 : 1;
-    SubconjuntosTomados tomados(x.tabla.n, Garantia(tipo));
-    const auto& apuestas = x.tabla.apuestas;
-
-    while (!x.Detenido()) {
-        tomados.NuevoCiclo();
-        elegidas.clear();
-        elegidas.push_back(x.orden[0]);
-        tomados.Tomar(apuestas[static_cast<size_t>(x.orden[0])]);
-        int32_t i = 1;
-        for (int32_t p = 2; p <= u; ++p) {
-            if (p % intervalo == 0) {
-                x.Progreso(PorcentajeEntero(p, u));
-                if (x.Detenido())
-                    return;
-            }
-            const int32_t c = x.orden[static_cast<size_t>(p - 1)];
-            const ApuestaInterna& a = apuestas[static_cast<size_t>(c)];
-            if (tomados.Cubre(a))
-                continue;
-            if (op.porNumero && !op.ciclos && i == op.numeroApuestas)
-                break;
-            if (++i > x.nMejor)
-                break; // abandoned: this cycle cannot improve the best
-            elegidas.push_back(c);
-            tomados.Tomar(a);
-        }
-        if (i < x.nMejor) {
-            x.Registrar(elegidas, i, x.nCiclos + 1);
-            if ((!op.porNumero && !op.ciclos) || i == 1 || (op.porNumero && op.numeroApuestas >= i))
-                return;
-        }
-        x.TerminarCiclo();
-        x.BarajarOrden(u);
-        x.Progreso(0);
-    }
+    Empezar(x);
+    EjecutarCiclos(x, VarianteReduccion::PorOrden,
+                   [&] { return std::make_unique<CicloPorOrden>(x.tabla, x.op, tipo); });
 }
 
 namespace {
@@ -171,44 +186,64 @@ private:
     std::vector<uint32_t> mascaras_;
 };
 
+// One worker's cycles of ReducirPorPorcentaje.
+class CicloPorPorcentaje : public CicloVariante {
+public:
+    CicloPorPorcentaje(const TablaReduccion& t, const ParametrosReduccion& op, int tipo)
+        : t_(t), op_(op), cobertura_(t, Garantia(tipo)) {
+        elegidas_.reserve(t.apuestas.size() + 1);
+    }
+
+    void Ciclo(const std::vector<int32_t>& orden, ContextoCiclo& ctx, SalidaCiclo& s) override {
+        if (ctx.Detenido()) {
+            s.fin = SalidaCiclo::Fin::Detenido;
+            return;
+        }
+        const int32_t u = t_.Total();
+        int32_t cota = ctx.Cota();
+        int64_t cubiertas = 0;
+        int32_t i = 0;
+        cobertura_.NuevoCiclo();
+        elegidas_.clear();
+        for (int32_t p = 1; p <= u; ++p) {
+            ctx.Progreso(PorcentajeEntero(p, u));
+            if (ctx.Detenido()) {
+                s.fin = SalidaCiclo::Fin::Detenido;
+                return;
+            }
+            const int32_t b = orden[static_cast<size_t>(p - 1)];
+            if (cobertura_.Cubierta(b))
+                continue;
+            cobertura_.Marcar(b);
+            ++cubiertas;
+            if (++i > cota) {
+                s.fin = SalidaCiclo::Fin::Abandonado;
+                return;
+            }
+            elegidas_.push_back(b);
+            cubiertas += cobertura_.MarcarCubiertas(b);
+            if (PorcentajeEntero(cubiertas, u) >= op_.porcentaje)
+                break;
+            cota = ctx.Cota();
+        }
+        s.fin = SalidaCiclo::Fin::Completo;
+        s.tamano = i;
+        s.elegidas.assign(elegidas_.begin(), elegidas_.end());
+    }
+
+private:
+    const TablaReduccion& t_;
+    const ParametrosReduccion& op_;
+    CoberturaPorcentaje cobertura_;
+    std::vector<int32_t> elegidas_;
+};
+
 } // namespace
 
 void ReducirPorPorcentaje(Ejecucion& x, int tipo) {
-    const ParametrosReduccion& op = x.op;
-    const int32_t u = x.tabla.Total();
-    std::vector<int32_t> elegidas = Empezar(x, u);
-    CoberturaPorcentaje cobertura(x.tabla, Garantia(tipo));
-
-    while (!x.Detenido()) {
-        int64_t cubiertas = 0;
-        int32_t i = 0;
-        cobertura.NuevoCiclo();
-        elegidas.clear();
-        for (int32_t p = 1; p <= u; ++p) {
-            x.Progreso(PorcentajeEntero(p, u));
-            if (x.Detenido())
-                return;
-            const int32_t b = x.orden[static_cast<size_t>(p - 1)];
-            if (cobertura.Cubierta(b))
-                continue;
-            cobertura.Marcar(b);
-            ++cubiertas;
-            if (++i > x.nMejor)
-                break; // abandoned
-            elegidas.push_back(b);
-            cubiertas += cobertura.MarcarCubiertas(b);
-            if (PorcentajeEntero(cubiertas, u) >= op.porcentaje)
-                break;
-        }
-        if (i < x.nMejor) {
-            x.Registrar(elegidas, i, x.nCiclos + 1);
-            if (!op.ciclos || i == 1)
-                return;
-        }
-        x.TerminarCiclo();
-        x.Progreso(0);
-        x.BarajarOrden(u);
-    }
+    Empezar(x);
+    EjecutarCiclos(x, VarianteReduccion::PorPorcentaje,
+                   [&] { return std::make_unique<CicloPorPorcentaje>(x.tabla, x.op, tipo); });
 }
 
 } // namespace praxi::reduccion

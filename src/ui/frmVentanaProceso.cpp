@@ -174,6 +174,9 @@ void frmVentanaProceso::Iniciar() {
         },
         [this](praxi::ResultadoReduccion r) { Finalizar(std::move(r), QString()); },
         [this](const QString& error) { Finalizar({}, QStringLiteral("ERROR: ") + error); });
+    // DETENER pressed before the job started (it starts once the window has painted).
+    if (detenerPedido_)
+        trabajo_->Detener();
 }
 
 void frmVentanaProceso::Finalizar(praxi::ResultadoReduccion r, const QString& error) {
@@ -186,6 +189,7 @@ void frmVentanaProceso::Finalizar(praxi::ResultadoReduccion r, const QString& er
 }
 
 void frmVentanaProceso::Detener() {
+    detenerPedido_ = true;
     trabajo_->Detener();
     cmdDETENER_->setEnabled(false);
 }

@@ -104,6 +104,7 @@ private:
     praxi::ResultadoReduccion resultado_;
     QString error_;
     bool iniciado_ = false;
+    bool detenerPedido_ = false;
     bool enMarcha_ = false;
 
     QLabel* lblTipo_ = nullptr;

@@ -580,16 +580,39 @@ void CompararConReferencia(int casos, unsigned semilla, int nMin, int nMax, doub
             c.op.porcentaje = (i / 3) % 3 == 1 ? 80 : 100;
         }
         SCOPED_TRACE(Describir(c));
-        const Traza motor = Motor(c);
         const Traza ref = Referencia(c.n, c.cond, c.todas, c.op, c.limite).Iniciar();
         ASSERT_FALSE(ref.registros.empty());
-        ASSERT_EQ(motor.registros.size(), ref.registros.size());
-        for (size_t r = 0; r < ref.registros.size(); ++r) {
-            ASSERT_EQ(motor.registros[r].second, ref.registros[r].second) << "result " << r;
-            ASSERT_EQ(motor.registros[r].first, ref.registros[r].first) << "result " << r;
+        // The cycles on one thread and on several give the same run.
+        for (int hilos : {1, 2, 3}) {
+            SCOPED_TRACE("hilos=" + std::to_string(hilos));
+            c.op.hilos = hilos;
+            const Traza motor = Motor(c);
+            ASSERT_EQ(motor.registros.size(), ref.registros.size());
+            for (size_t r = 0; r < ref.registros.size(); ++r) {
+                ASSERT_EQ(motor.registros[r].second, ref.registros[r].second) << "result " << r;
+                ASSERT_EQ(motor.registros[r].first, ref.registros[r].first) << "result " << r;
+            }
+            ASSERT_EQ(motor.nCiclos, ref.nCiclos);
+            ComprobarGarantia(c, motor);
         }
-        ASSERT_EQ(motor.nCiclos, ref.nCiclos);
-        ComprobarGarantia(c, motor);
+    }
+}
+
+// Long runs (up to a hundred cycles, many of them abandoned at the best size of the cycles
+// before) on one thread and on several: the same recorded results, cycles and nCiclos.
+void CompararHilos(int casos, unsigned semilla, int nMin, int nMax) {
+    std::mt19937 rng(semilla);
+    for (int i = 0; i < casos; ++i) {
+        Caso c = CasoAlAzar(rng, nMin, nMax, 0.2, 1.0);
+        c.op.ciclos = true;
+        c.limite = 20 + static_cast<double>(rng() % 80);
+        c.op.hilos = 1;
+        SCOPED_TRACE(Describir(c));
+        const Traza uno = Motor(c);
+        for (int hilos : {2, 4}) {
+            c.op.hilos = hilos;
+            EXPECT_EQ(Motor(c), uno) << "hilos=" << hilos;
+        }
     }
 }
 
@@ -598,6 +621,10 @@ void CompararConReferencia(int casos, unsigned semilla, int nMin, int nMax, doub
 // Direct key table (n <= 24): every variant, whole and filtered sets, closed-form counters.
 TEST(ReduccionExacta, MatchesTheLiteralProceduresOnSmallSelections) {
     CompararConReferencia(200, 20261212, 7, 12, 0.2, 1.0);
+}
+
+TEST(ReduccionExacta, SeveralThreadsGiveTheOneThreadRunOverManyCycles) {
+    CompararHilos(60, 99, 8, 14);
 }
 
 // Sorted key list (n >= 25): the coverage variant up to "5 (n-1)", first-fit for "4 (n-2)"; from 27
