@@ -407,6 +407,28 @@ private slots:
         }
     }
 
+    // The keys alone: a new type from its list calculates and gives the focus back to the list;
+    // Tab and Space on "&Calcular" calculate again.
+    void teclado() {
+        Garantias g(EstadoDe(8, {Combinacion{1, 2, 3, 4, 5, 6}}));
+        QApplication::setActiveWindow(g.w.get());
+        QVERIFY(QTest::qWaitForWindowActive(g.w.get()));
+        auto* cbo = g.Control<QComboBox>("cboTipoGarantias");
+        cbo->setFocus();
+        QTest::keyClick(cbo, Qt::Key_Up);
+        QCOMPARE(cbo->currentIndex(), 5);
+        g.Esperar();
+        QVERIFY(!g.Control("lblApu6")->isVisible());
+        QVERIFY(!g.Etiqueta("lblApu5").isEmpty());
+        QCOMPARE(QApplication::focusWidget(), cbo);
+        g.Control<QPlainTextEdit>("txtResumen")->clear();
+        QTest::keyClick(cbo, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), g.Control("cmdCalcularGarantias"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        g.Esperar();
+        QVERIFY(!g.Resumen().isEmpty());
+    }
+
     // docs/garantias.png: PRAXI_CAPTURA=<file> takes the picture of a calculated window.
     void captura() {
         const QString destino = qEnvironmentVariable("PRAXI_CAPTURA");

@@ -5,6 +5,7 @@
 // and the save of the combinations of one row. The calculation runs on a worker thread.
 
 #include <QDialog>
+#include <QPointer>
 #include <array>
 #include <atomic>
 #include <functional>
@@ -103,6 +104,7 @@ private:
     bool volviendo_ = false;
     int64_t apuestasSistemaTotal_ = 0;
     TrabajoSegundoPlano* trabajo_ = nullptr;
+    QPointer<QWidget> foco_; // the control that had the focus when the job started
 
     QLabel* lblTituloApuestas_ = nullptr;
     std::array<QRadioButton*, 3> optTipoGarantias_{};

@@ -112,6 +112,7 @@ void frmGarantiasTOTAL::LimpiarTabla() {
 // While a job runs the panel shows and nothing that could start another or leave is enabled.
 void frmGarantiasTOTAL::Ocupado(bool si, const QString& titulo) {
     if (si) {
+        foco_ = focusWidget(); // disabling it moves the focus: it comes back afterwards
         lbltituloProgress_->setText(titulo.isEmpty() ? kTituloCalculo : titulo);
         barra_->PonerProgreso(0);
         barra_->setVisible(titulo.isEmpty());
@@ -125,6 +126,8 @@ void frmGarantiasTOTAL::Ocupado(bool si, const QString& titulo) {
     optTipoGarantias_[1]->setEnabled(!si && importadoDisponible_);
     if (si && cmdStop_->isVisible())
         cmdStop_->setFocus();
+    else if (!si && foco_ != nullptr)
+        foco_->setFocus();
 }
 
 void frmGarantiasTOTAL::Calcular() {
@@ -156,7 +159,6 @@ void frmGarantiasTOTAL::CalculoTerminado(ResultadoGarantias r) {
     MostrarTabla(resultado_->tablas.front());
     txtResumen_->setPlainText(ficheros::TextoResumenGarantias(*resultado_, datos_->jugados.n)
                                   .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    cmdCalcularGarantias_->setFocus();
 }
 
 // The rows the table can hold: a row above N counts no combination, its other labels stay empty.
