@@ -77,6 +77,9 @@ public:
     void VerApuestas();
     ficheros::OpcionesASCII& OpcionesGuardado() { return opcionesASCII_; }
 
+    // Tools (frmPrincipal_herramientas.cpp): "Garantías y Premios" on the reduced bets.
+    void AbrirGarantias();
+
     // Help manual and web site.
     void AbrirManual();
     void AbrirWeb();

@@ -118,10 +118,9 @@ void frmPrincipal::CrearAcciones() {
     imgAyuda_ = icono("imgAyuda", QStringLiteral("Ayuda"), "ayuda");
 
     // Their windows come with later versions of the program.
-    for (QObject* o : std::initializer_list<QObject*>{menuImprimirCombinacion_, menuAnalisis_, menuGarantiasYPremios_,
-                                                      menuEscrutador_, menuGeneradorApuestas_, menuSistemasPropios_,
-                                                      menuComprobarVersion_, menuAcercade_, imgGarantias_,
-                                                      imgEscrutador_, imgAnalisis_, imgSistemasPropios_, imgImprimir_})
+    for (QObject* o : std::initializer_list<QObject*>{
+             menuImprimirCombinacion_, menuAnalisis_, menuEscrutador_, menuGeneradorApuestas_, menuSistemasPropios_,
+             menuComprobarVersion_, menuAcercade_, imgEscrutador_, imgAnalisis_, imgSistemasPropios_, imgImprimir_})
         pendientes_.insert(o);
 }
 
