@@ -29,12 +29,12 @@ frmFiltroDISTANCIAS::frmFiltroDISTANCIAS(praxi::Estado& estado, ActivarFiltro ac
     for (int k = 0; k < 6; ++k) {
         const QString par = QString::fromLatin1(praxi::kParesDistancia[k]);
         const QString fila = QString::fromUtf8(kFilas[k]);
-        txtMinimo_[k] = CajaNumero(QStringLiteral("txtDistancia") + par + QStringLiteral("Min"),
-                                   QStringLiteral("Distancia mínima ") + QString::fromUtf8(kPares[k]),
-                                   p_.DistanciaMinima[k], 2);
-        txtMaximo_[k] = CajaNumero(QStringLiteral("txtDistancia") + par + QStringLiteral("Max"),
-                                   QStringLiteral("Distancia máxima ") + QString::fromUtf8(kPares[k]),
-                                   p_.DistanciaMaxima[k], 2);
+        txtMinimo_[k] =
+            CajaNumero(QStringLiteral("txtDistancia") + par + QStringLiteral("Min"),
+                       QStringLiteral("Distancia mínima ") + QString::fromUtf8(kPares[k]), p_.DistanciaMinima[k], 2);
+        txtMaximo_[k] =
+            CajaNumero(QStringLiteral("txtDistancia") + par + QStringLiteral("Max"),
+                       QStringLiteral("Distancia máxima ") + QString::fromUtf8(kPares[k]), p_.DistanciaMaxima[k], 2);
         auto* etiqueta = new QLabel(fila, this);
         etiqueta->setBuddy(txtMinimo_[k]);
         g->addWidget(etiqueta, k + 1, 0);

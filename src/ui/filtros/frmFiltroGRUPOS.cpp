@@ -24,8 +24,7 @@ frmFiltroGRUPOS::frmFiltroGRUPOS(praxi::Estado& estado, ActivarFiltro activar, Q
     : EditorFiltro(estado, praxi::kGrupos, std::move(activar), padre),
       bloques_(new NavegadorBloques(p_.BloqueGrupos, praxi::kBloquesGrupos, {}, this)) {
     setObjectName(QStringLiteral("frmFiltroGRUPOS"));
-    setWindowTitle(QStringLiteral("GRUPOS DE NUMEROS (Máx. ") + QString::number(praxi::kMaxGrupos) +
-                   QLatin1Char(')'));
+    setWindowTitle(QStringLiteral("GRUPOS DE NUMEROS (Máx. ") + QString::number(praxi::kMaxGrupos) + QLatin1Char(')'));
     auto* g = new QGridLayout;
     g->setHorizontalSpacing(12);
     for (int k = 0; k < 3; ++k) {
@@ -42,9 +41,13 @@ frmFiltroGRUPOS::frmFiltroGRUPOS(praxi::Estado& estado, ActivarFiltro activar, Q
             paneles_[k]->Guardar(p_.GruposNumeros[Grupo(k)]);
             Activar();
         });
-        connect(panel, &PanelNumeros::Inicializado, this, [this, k] { paneles_[k]->Guardar(p_.GruposNumeros[Grupo(k)]); });
+        connect(panel, &PanelNumeros::Inicializado, this,
+                [this, k] { paneles_[k]->Guardar(p_.GruposNumeros[Grupo(k)]); });
+        // The hits row is as wide as the panel above it.
         auto* aciertos = new QHBoxLayout;
-        aciertos->addWidget(txtAciertos_[k], 1);
+        aciertos->setSpacing(4);
+        txtAciertos_[k]->setFixedWidth(panel->sizeHint().width() - cmd->sizeHint().width() - aciertos->spacing());
+        aciertos->addWidget(txtAciertos_[k]);
         aciertos->addWidget(cmd);
         g->addWidget(panel, 0, k);
         g->addLayout(aciertos, 1, k);

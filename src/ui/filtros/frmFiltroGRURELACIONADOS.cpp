@@ -46,7 +46,8 @@ frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(praxi::Estado& estado, Activa
     auto* picFondo = new QWidget;
     picFondo->setObjectName(QStringLiteral("picFondo"));
     auto* g = new QGridLayout(picFondo);
-    g->setSpacing(10);
+    g->setHorizontalSpacing(28);
+    g->setVerticalSpacing(12);
     for (int k = 0; k < 6; ++k) {
         auto* panel = new PanelNumeros(k, QStringLiteral("lblTitGrupo"), TituloSubgrupo(k + 1), picFondo);
         panel->Habilitar(estado_.cfg.seleccion);
@@ -68,13 +69,13 @@ frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(praxi::Estado& estado, Activa
     picContenedor_->verticalScrollBar()->setAccessibleName(QStringLiteral("Desplazar los subgrupos"));
     picContenedor_->setAccessibleName(QStringLiteral("Subgrupos del grupo"));
     const int visible = picFondo->sizeHint().height() * 3 / 5;
-    picContenedor_->setFixedSize(picFondo->sizeHint().width() + picContenedor_->verticalScrollBar()->sizeHint().width() +
+    picContenedor_->setFixedSize(picFondo->sizeHint().width() +
+                                     picContenedor_->verticalScrollBar()->sizeHint().width() +
                                      2 * picContenedor_->frameWidth(),
                                  visible);
     picContenedor_->verticalScrollBar()->setPageStep(visible);
     picContenedor_->verticalScrollBar()->setSingleStep(visible / 5);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* ahora) { AsegurarVisible(ahora); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) { AsegurarVisible(ahora); });
 
     lblIntervaloSubgrupos_->setObjectName(QStringLiteral("lblIntervaloSubgrupos"));
     auto* cabecera = new QHBoxLayout;
@@ -104,6 +105,10 @@ QWidget* frmFiltroGRURELACIONADOS::CrearCondiciones() {
     auto* caja = new QWidget(this);
     auto* g = new QGridLayout(caja);
     g->setContentsMargins(0, 6, 0, 0);
+    g->setHorizontalSpacing(4);
+    for (int c : {3, 6})
+        g->setColumnMinimumWidth(c, 24);
+    g->setColumnStretch(9, 1);
     auto* titulo = Titular(QStringLiteral("ACIERTOS EN CUALQUIERA DE LOS SUBGRUPOS"), caja);
     titulo->setObjectName(QStringLiteral("lblTitAciertos"));
     g->addWidget(titulo, 0, 0, 1, 9);
@@ -117,6 +122,7 @@ QWidget* frmFiltroGRURELACIONADOS::CrearCondiciones() {
         cmd->setAutoDefault(false);
         connect(cmd, &QPushButton::clicked, this,
                 [this, k] { EditarAciertos(&p_.CondicionesAciertos[Fila(k)], 0, txtAciertos_[k]); });
+        txtAciertos_[k]->setFixedWidth(72);
         const int fila = 1 + k / 3, columna = (k % 3) * 3;
         auto* numero = new QLabel(n + QLatin1Char('.'), caja);
         numero->setBuddy(txtAciertos_[k]);

@@ -17,8 +17,8 @@ frmFiltroPOSICIONES::frmFiltroPOSICIONES(praxi::Estado& estado, ActivarFiltro ac
     g->setSpacing(10);
     for (int k = 0; k < 6; ++k) {
         const int posicion = k + 1;
-        auto* panel =
-            new PanelNumeros(k, QStringLiteral("lblTitBola"), QStringLiteral("BOLA ") + QString::number(posicion), this);
+        auto* panel = new PanelNumeros(k, QStringLiteral("lblTitBola"),
+                                       QStringLiteral("BOLA ") + QString::number(posicion), this);
         panel->Habilitar(estado_.cfg.seleccion);
         panel->Mostrar(p_.NumerosPosicion[posicion]);
         connect(panel, &PanelNumeros::NumeroConmutado, this, [this, k, posicion] {

@@ -32,8 +32,7 @@ frmFiltroSEGUIDOS::frmFiltroSEGUIDOS(praxi::Estado& estado, ActivarFiltro activa
     cmdModificar->setToolTip(cmdModificar->accessibleName());
     cmdModificar->setAutoDefault(false);
     cmdModificar->setFixedWidth(32);
-    connect(cmdModificar, &QPushButton::clicked, this,
-            [this] { EditarAciertos(&p_.NumerosSeguidos, 1, txtNumero_); });
+    connect(cmdModificar, &QPushButton::clicked, this, [this] { EditarAciertos(&p_.NumerosSeguidos, 1, txtNumero_); });
 
     auto* izquierda = new QVBoxLayout;
     izquierda->addWidget(Titular(QStringLiteral("SEGUIDOS")));

@@ -22,12 +22,12 @@ frmFiltroSUMAS::frmFiltroSUMAS(praxi::Estado& estado, ActivarFiltro activar, QWi
         const int columna = 2 * j - 1;
         const QString intervalo = QStringLiteral("Int.") + QString::number(j);
         g->addWidget(Titular(intervalo), 0, columna, Qt::AlignCenter);
-        txtSumaMinima_[j - 1] = CajaNumero(QStringLiteral("txtSumaMinima_") + QString::number(j - 1),
-                                           QStringLiteral("Suma mínima del intervalo ") + QString::number(j),
-                                           p_.SumaMinima[j], 3);
-        txtSumaMaxima_[j - 1] = CajaNumero(QStringLiteral("txtSumaMaxima_") + QString::number(j - 1),
-                                           QStringLiteral("Suma máxima del intervalo ") + QString::number(j),
-                                           p_.SumaMaxima[j], 3);
+        txtSumaMinima_[j - 1] =
+            CajaNumero(QStringLiteral("txtSumaMinima_") + QString::number(j - 1),
+                       QStringLiteral("Suma mínima del intervalo ") + QString::number(j), p_.SumaMinima[j], 3);
+        txtSumaMaxima_[j - 1] =
+            CajaNumero(QStringLiteral("txtSumaMaxima_") + QString::number(j - 1),
+                       QStringLiteral("Suma máxima del intervalo ") + QString::number(j), p_.SumaMaxima[j], 3);
         g->addWidget(txtSumaMinima_[j - 1], 1, columna, Qt::AlignCenter);
         g->addWidget(txtSumaMaxima_[j - 1], 2, columna, Qt::AlignCenter);
         if (j < 6) {

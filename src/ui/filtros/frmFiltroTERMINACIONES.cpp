@@ -18,11 +18,13 @@ frmFiltroTERMINACIONES::frmFiltroTERMINACIONES(praxi::Estado& estado, ActivarFil
     setObjectName(QStringLiteral("frmFiltroTERMINACIONES"));
     setWindowTitle(QStringLiteral("TERMINACIONES"));
 
-    txtSumaTerminacionesMinimo_ = CajaNumero(QStringLiteral("txtSumaTerminacionesMinimo"),
-                                             QStringLiteral("Suma de terminaciones mínima"), p_.SumaTerminacionesMinimo, 2);
+    txtSumaTerminacionesMinimo_ =
+        CajaNumero(QStringLiteral("txtSumaTerminacionesMinimo"), QStringLiteral("Suma de terminaciones mínima"),
+                   p_.SumaTerminacionesMinimo, 2);
     txtSumaTerminacionesMinimo_->setToolTip(QStringLiteral("Mínimo valor permitido 2(10,11,20,30,40,41)"));
-    txtSumaTerminacionesMaximo_ = CajaNumero(QStringLiteral("txtSumaTerminacionesMaximo"),
-                                             QStringLiteral("Suma de terminaciones máxima"), p_.SumaTerminacionesMaximo, 2);
+    txtSumaTerminacionesMaximo_ =
+        CajaNumero(QStringLiteral("txtSumaTerminacionesMaximo"), QStringLiteral("Suma de terminaciones máxima"),
+                   p_.SumaTerminacionesMaximo, 2);
     txtSumaTerminacionesMaximo_->setToolTip(QStringLiteral("Máximo valor permitido 53(09,19,29,39,48,49)"));
     auto* suma = new QHBoxLayout;
     auto* lblSuma = new QLabel(QStringLiteral("Suma de Terminaciones :"), this);
@@ -69,7 +71,8 @@ QWidget* frmFiltroTERMINACIONES::CrearFilasDigitos() {
         cmd->setToolTip(cmd->accessibleName());
         cmd->setAutoDefault(false);
         cmd->setFixedWidth(32);
-        connect(cmd, &QPushButton::clicked, this, [this, d] { EditarAciertos(&p_.TerminadosEn[d], 0, txtAciertos_[d]); });
+        connect(cmd, &QPushButton::clicked, this,
+                [this, d] { EditarAciertos(&p_.TerminadosEn[d], 0, txtAciertos_[d]); });
         g->addWidget(titulo, d, 0);
         g->addWidget(txtAciertos_[d], d, 1);
         g->addWidget(cmd, d, 2);

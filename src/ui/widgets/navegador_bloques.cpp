@@ -24,8 +24,10 @@ QPushButton* Boton(const QString& texto, const QString& nombre, const QString& a
 
 NavegadorBloques::NavegadorBloques(int16_t& bloque, int ultimo, std::function<QString(int)> titulo, QWidget* padre)
     : QWidget(padre), bloque_(bloque), ultimo_(ultimo), titulo_(std::move(titulo)),
-      cmdMENOSBloque_(Boton(QStringLiteral("-"), QStringLiteral("cmdMENOSBloque"), QStringLiteral("Bloque anterior"), this)),
-      cmdMASBloque_(Boton(QStringLiteral("+"), QStringLiteral("cmdMASBloque"), QStringLiteral("Bloque siguiente"), this)) {
+      cmdMENOSBloque_(
+          Boton(QStringLiteral("-"), QStringLiteral("cmdMENOSBloque"), QStringLiteral("Bloque anterior"), this)),
+      cmdMASBloque_(
+          Boton(QStringLiteral("+"), QStringLiteral("cmdMASBloque"), QStringLiteral("Bloque siguiente"), this)) {
     if (bloque_ < 1 || bloque_ > ultimo_)
         bloque_ = 1;
     auto* h = new QHBoxLayout(this);
