@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "ayuda_filtros.h"
 #include "ui/filtros/frmFiltroGRURELACIONADOS.h"
@@ -158,6 +159,12 @@ private slots:
         barra->setValue(0);
         prueba::En(editor, prueba::Celda(4, 8))->setFocus();
         QVERIFY(barra->value() > 0);
+        barra->setValue(0);
+        QWidget* celda = prueba::En(editor, prueba::Celda(1, 9));
+        QWheelEvent enArea(QPointF(5, 5), celda->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                           Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(prueba::En<QScrollArea>(editor, "picContenedor")->viewport(), &enArea); // the wheel
+        QVERIFY(barra->value() > 0);
         QVERIFY(prueba::Cerrar(editor));
     }
 
@@ -167,10 +174,11 @@ private slots:
         QTest::addColumn<QString>("mensaje");
         QTest::addRow("de acuerdo") << QList<int>{1, 2} << QList<int>{1} << QString();
         QTest::addRow("vacío") << QList<int>{} << QList<int>{} << QString();
-        QTest::addRow("más condiciones")
-            << QList<int>{1} << QList<int>{1, 2} << "ERROR en GRUPO1 : No puede haber más condiciones que subgrupos activados";
+        QTest::addRow("más condiciones") << QList<int>{1} << QList<int>{1, 2}
+                                         << "ERROR en GRUPO1 : No puede haber más condiciones que subgrupos activados";
         QTest::addRow("condición sin subgrupo")
-            << QList<int>{1} << QList<int>{1, 8} << "ERROR en GRUPO2 : No puede haber más condiciones que subgrupos activados";
+            << QList<int>{1} << QList<int>{1, 8}
+            << "ERROR en GRUPO2 : No puede haber más condiciones que subgrupos activados";
         QTest::addRow("subgrupo sin condición")
             << QList<int>{1, 13} << QList<int>{1}
             << "ERROR en GRUPO3 : Si activa un subgrupo, debe de haber al menos una condición marcada";

@@ -24,11 +24,10 @@ private slots:
         QTest::addColumn<Cajas>("cajas");
         QTest::addColumn<QString>("mensaje"); // empty: the window closes
         const int d = praxi::kDistancias, s = praxi::kSumas, t = praxi::kTerminaciones;
-        QTest::addRow("distancias iguales") << d << Cajas{{"txtDistancia12Min", "5"}, {"txtDistancia12Max", "5"}}
-                                            << QString();
-        QTest::addRow("distancias 3 y 4")
-            << d << Cajas{{"txtDistancia34Min", "6"}, {"txtDistancia34Max", "5"}}
-            << "ERROR: La distancia máxima debe ser mayor que la mínima(números 3 y 4)";
+        QTest::addRow("distancias iguales")
+            << d << Cajas{{"txtDistancia12Min", "5"}, {"txtDistancia12Max", "5"}} << QString();
+        QTest::addRow("distancias 3 y 4") << d << Cajas{{"txtDistancia34Min", "6"}, {"txtDistancia34Max", "5"}}
+                                          << "ERROR: La distancia máxima debe ser mayor que la mínima(números 3 y 4)";
         QTest::addRow("distancias primera fila primero")
             << d << Cajas{{"txtDistancia16Min", "9"}, {"txtDistancia16Max", "2"}, {"txtDistancia12Min", "3"}}
             << "ERROR: La distancia máxima debe ser mayor que la mínima(números 1 y 2)";
@@ -50,8 +49,9 @@ private slots:
                                      << "ERROR: La suma mínima de los intervalos activados(<>0) debe ser mayor que 21";
         QTest::addRow("sumas 280") << s << Cajas{{"txtSumaMinima_0", "30"}, {"txtSumaMaxima_0", "280"}}
                                    << "ERROR: La suma máxima de los intervalos activados(<>0) debe ser menor que 279";
-        QTest::addRow("sumas al revés") << s << Cajas{{"txtSumaMinima_5", "150"}, {"txtSumaMaxima_5", "100"}}
-                                        << "ERROR: La suma mínima de un intervalo no puede ser mayor que la suma máxima";
+        QTest::addRow("sumas al revés")
+            << s << Cajas{{"txtSumaMinima_5", "150"}, {"txtSumaMaxima_5", "100"}}
+            << "ERROR: La suma mínima de un intervalo no puede ser mayor que la suma máxima";
         QTest::addRow("sumas nulo tras uno malo")
             << s << Cajas{{"txtSumaMinima_0", "150"}, {"txtSumaMaxima_0", "100"}, {"txtSumaMaxima_1", ""}}
             << "ERROR: La suma mínima de un intervalo no puede ser mayor que la suma máxima";
@@ -197,16 +197,26 @@ private slots:
         QTest::addColumn<QString>("accion");    // "": only look and close
         QTest::addColumn<bool>("activado");
         const int d = praxi::kDistancias, pi = praxi::kParesImpares, s = praxi::kSeguidos, t = praxi::kTerminaciones;
-        QTest::addRow("mirar distancias") << d << "" << "" << false;
-        QTest::addRow("letra descartada") << d << "" << "letra" << true;
-        QTest::addRow("mirar sumas") << int(praxi::kSumas) << "" << "" << false;
-        QTest::addRow("pares guardados") << pi << "pares" << "" << true;
-        QTest::addRow("mirar pares") << pi << "" << "" << false;
-        QTest::addRow("figura seguidos guardada") << s << "figuraSeguidos" << "" << true;
-        QTest::addRow("solo seguidos guardados") << s << "seguidos" << "" << false;
-        QTest::addRow("figura terminaciones guardada") << t << "figuraTerminaciones" << "" << true;
-        QTest::addRow("solo cuentas guardadas") << t << "cuentas" << "" << false;
-        QTest::addRow("M sin cambios") << t << "" << "M" << true;
+        QTest::addRow("mirar distancias") << d << ""
+                                          << "" << false;
+        QTest::addRow("letra descartada") << d << ""
+                                          << "letra" << true;
+        QTest::addRow("mirar sumas") << int(praxi::kSumas) << ""
+                                     << "" << false;
+        QTest::addRow("pares guardados") << pi << "pares"
+                                         << "" << true;
+        QTest::addRow("mirar pares") << pi << ""
+                                     << "" << false;
+        QTest::addRow("figura seguidos guardada") << s << "figuraSeguidos"
+                                                  << "" << true;
+        QTest::addRow("solo seguidos guardados") << s << "seguidos"
+                                                 << "" << false;
+        QTest::addRow("figura terminaciones guardada") << t << "figuraTerminaciones"
+                                                       << "" << true;
+        QTest::addRow("solo cuentas guardadas") << t << "cuentas"
+                                                << "" << false;
+        QTest::addRow("M sin cambios") << t << ""
+                                       << "M" << true;
     }
     void interruptor() {
         QFETCH(int, filtro);

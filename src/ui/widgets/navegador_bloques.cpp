@@ -14,6 +14,7 @@ QPushButton* Boton(const QString& texto, const QString& nombre, const QString& a
     b->setAccessibleName(accesible);
     b->setToolTip(accesible);
     b->setFixedWidth(36);
+    b->setAutoDefault(false);
     QFont f = b->font();
     f.setBold(true);
     b->setFont(f);
