@@ -242,6 +242,8 @@ private slots:
             QTest::keyClick(caja, Qt::Key_A);
             QCOMPARE(caja->text(), QStringLiteral("0"));
             QCOMPARE(teclas->Pitidos(), 1);
+        } else if (accion == "tab") {
+            QTest::keyClick(prueba::En<QLineEdit>(editor, "txtDistancia23Min"), Qt::Key_Tab);
         } else if (accion == "M") {
             prueba::ModificarAciertos(editor, "cmdModificar_4", {});
         }

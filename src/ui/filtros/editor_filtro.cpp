@@ -133,10 +133,14 @@ QGroupBox* EditorFiltro::CrearPanelFiguras(std::span<const std::string_view> fig
     return panel;
 }
 
+// A key that types something counts as an edit, even when the key filter drops it; moving the
+// focus with Tab does not.
 bool EditorFiltro::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(objeto) != nullptr &&
-        !static_cast<QKeyEvent*>(evento)->text().isEmpty())
-        Activar();
+    if (evento->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(objeto) != nullptr) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (!tecla->text().isEmpty() && tecla->key() != Qt::Key_Tab && tecla->key() != Qt::Key_Backtab)
+            Activar();
+    }
     return QDialog::eventFilter(objeto, evento);
 }
 
