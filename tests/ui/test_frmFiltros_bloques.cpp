@@ -42,6 +42,9 @@ private slots:
         QVERIFY(Habilitado(editor, "cmdMASBloque"));
         QVERIFY(!Habilitado(editor, prueba::Celda(0, 4)));
         QVERIFY(Habilitado(editor, prueba::Celda(2, 31)));
+        // Tab enters each panel at its first enabled number.
+        QCOMPARE(prueba::En(editor, prueba::Celda(1, 3))->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(prueba::En(editor, prueba::Celda(1, 1))->focusPolicy(), Qt::ClickFocus);
         for (int b = 2; b <= 50; ++b) {
             prueba::Pulsar(editor, "cmdMASBloque");
             QCOMPARE(TextoDe(editor, "lblTitGrupo_0"), QStringLiteral("GRUPO %1").arg(3 * b - 2));
