@@ -11,6 +11,7 @@
 
 #include "core/combinatoria.h"
 #include "files/formato.h"
+#include "ui/filtros/editores.h"
 #include "ui/frmPrincipal.h"
 #include "ui/servicios/mensajes.h"
 #include "ui/widgets/rejilla_numeros.h"
@@ -185,14 +186,20 @@ void frmPrincipal::MostrarOpciones() {
         chkFiltros_[i]->setChecked(filtros[i]);
 }
 
-// The editors of the filters open from here in a later version; the label already counts as
-// an edit of the combination.
+// A filter label opens its editor as a modal window; the click already counts as an edit of the
+// combination. The block editors always start at block 1.
 void frmPrincipal::PulsarFiltro(int filtro) {
     combinacionGuardada_ = false;
     if (filtro == praxi::kGrupos)
         estado_.cfg.filtros.BloqueGrupos = 1;
     else if (filtro == praxi::kGruposRelacionados)
         estado_.cfg.filtros.BloqueGruposRelacionados = 1;
+    EditorFiltro* editor = CrearEditorFiltro(
+        filtro, estado_, [this](int i) { chkFiltros_[i]->setChecked(true); }, this);
+    if (editor == nullptr)
+        return;
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->open();
 }
 
 // The label under the mouse looks like a link: grey and underlined.

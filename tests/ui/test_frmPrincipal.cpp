@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
@@ -275,6 +276,9 @@ private slots:
         QVERIFY(!v.w->CombinacionGuardada());
         QCOMPARE(v.estado->cfg.filtros.BloqueGrupos, int16_t{1});
         QVERIFY(!v.Control<QCheckBox>("chkFiltros_1")->isChecked()); // the switch is not touched
+        auto* editor = v.Control<QDialog>("frmFiltroGRUPOS");        // opened modally
+        QVERIFY(editor->isVisible() && editor->isModal());
+        QVERIFY(editor->close());
         for (int i : {0, 4, 8})
             v.Pulsar(QStringLiteral("chkFiltros_%1").arg(i));
         QVERIFY(v.estado->cfg.chkFiltros[4]);

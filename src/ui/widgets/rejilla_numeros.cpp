@@ -151,6 +151,14 @@ void RejillaNumeros::HabilitarValor(int valor, bool habilitado) {
         c->setEnabled(habilitado);
         c->setCursor(habilitado ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
+    // The Tab stop must be a cell that can take the focus: the first enabled one.
+    if (celdas_[actual_ - 1]->isEnabled())
+        return;
+    for (CeldaRejilla* c : celdas_)
+        if (c->isEnabled()) {
+            HacerActual(c->Valor());
+            return;
+        }
 }
 
 CeldaRejilla* RejillaNumeros::Celda(int valor) const {
