@@ -11,6 +11,7 @@
 
 #include "core/combinatoria.h"
 #include "files/formato.h"
+#include "ui/filtros/frmFiltroGRUPOSApuestas.h"
 #include "ui/frmPrincipal.h"
 #include "ui/servicios/mensajes.h"
 #include "ui/widgets/rejilla_numeros.h"
@@ -193,6 +194,15 @@ void frmPrincipal::PulsarFiltro(int filtro) {
         estado_.cfg.filtros.BloqueGrupos = 1;
     else if (filtro == praxi::kGruposRelacionados)
         estado_.cfg.filtros.BloqueGruposRelacionados = 1;
+
+    // GRUPOS DE APUESTAS: a modal editor that goes away when it closes; the switch follows it.
+    if (filtro == praxi::kGruposApuestas) {
+        auto* editor = new frmFiltroGRUPOSApuestas(estado_, this);
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        connect(editor, &frmFiltroGRUPOSApuestas::InterruptorCambiado, chkFiltros_[praxi::kGruposApuestas],
+                &QCheckBox::setChecked);
+        editor->open();
+    }
 }
 
 // The label under the mouse looks like a link: grey and underlined.
