@@ -270,12 +270,15 @@ QString LeerNumero(const QDomElement& e, qint64 minimo, qint64 maximo, int32_t& 
 // held, so such a file is refused: the group is either read whole or left empty.
 QString ComprobarTotal(const IndicesLeidos& leidos, int32_t total) {
     const auto presentes = static_cast<int32_t>(leidos.count());
-    // Distinct indexes, as many as the total and none above it: exactly 1..total.
-    if (presentes == total && (leidos >> (static_cast<size_t>(total) + 1)).none())
-        return {};
-    return QStringLiteral("El total de apuestas (%1) no coincide con las apuestas del fichero (%2)")
-        .arg(total)
-        .arg(presentes);
+    if (presentes != total)
+        return QStringLiteral("El total de apuestas (%1) no coincide con las apuestas del fichero (%2)")
+            .arg(total)
+            .arg(presentes);
+    // As many distinct indexes as the total: one above it means one of 1..total is missing.
+    for (int k = kMaxApuestasGrupo; k > total; --k)
+        if (leidos.test(static_cast<size_t>(k)))
+            return QStringLiteral("La apuesta %1 está fuera del total de apuestas (%2)").arg(k).arg(total);
+    return {};
 }
 
 QString LeerGrupo(const QDomElement& grupo, int g, ParametrosFiltros& p, ApuestasDeGrupos& a) {
