@@ -131,6 +131,31 @@ private slots:
             QVERIFY2(!nombres.contains(w->accessibleName()), qPrintable(w->accessibleName()));
             nombres.insert(w->accessibleName());
         }
+        // Tab walks the controls in reading order, from the group bar down to "&Volver".
+        const QStringList orden{"cmdMENOSBloque",
+                                "cmdMASBloque",
+                                "txtFichero",
+                                "cmdCargarColumnas",
+                                "cmdBorrarColumnas",
+                                "lstColumnas",
+                                "txtAciertosMINIMO",
+                                "txtAciertosMAXIMO",
+                                "cboI1",
+                                "cboI2",
+                                "cboAciertosMIN",
+                                "cboAciertosMAX",
+                                "cmdModificar",
+                                "cmdAbrirColumnasXML",
+                                "cmdGuardarColumnasXML",
+                                "cmdVolver"};
+        QStringList cadena;
+        QWidget* w = e.C("cmdMENOSBloque");
+        do {
+            if (orden.contains(w->objectName()) && !cadena.contains(w->objectName()))
+                cadena << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != e.C("cmdMENOSBloque"));
+        QCOMPARE(cadena, orden);
         e.Pulsar("cmdVolver");
         QTRY_VERIFY(e.f.isNull());
         QVERIFY(Mensajes::Mostrados().isEmpty());
