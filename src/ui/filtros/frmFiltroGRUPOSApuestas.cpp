@@ -237,8 +237,11 @@ QWidget* frmFiltroGRUPOSApuestas::CrearPanelRangos() {
     cboAciertosMIN_ = Lista(QStringLiteral("cboAciertosMIN"), QStringLiteral("Aciertos mínimos de las apuestas"));
     cboAciertosMAX_ = Lista(QStringLiteral("cboAciertosMAX"), QStringLiteral("Aciertos máximos de las apuestas"));
     // One model of indexes serves both bet lists; a list of 5,000 entries is made on demand.
-    cboI1_->setModel(indices_);
-    cboI2_->setModel(indices_);
+    for (QComboBox* c : {cboI1_, cboI2_}) {
+        c->setModel(indices_);
+        if (auto* vista = qobject_cast<QListView*>(c->view()))
+            vista->setUniformItemSizes(true);
+    }
     auto* apuestas = Titulo(QStringLiteral("NºAPUESTAS"));
     apuestas->setBuddy(cboI1_);
     auto* aciertos = Titulo(QStringLiteral("ACIERTOS"));
