@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <bitset>
 #include <optional>
 
 #include "files/base_xml_util.h"
@@ -220,11 +221,18 @@ EnteroLeido Valor(const QDomElement& e, const char* nombre, qint64 minimo, qint6
     return a.error.isEmpty() ? EnteroEn(a.valor, minimo, maximo) : EnteroLeido{a.error};
 }
 
+// The bet indexes met so far: the file must hold each of 1..N exactly once.
+using IndicesLeidos = std::bitset<kMaxApuestasGrupo + 1>;
+
 // Reading stops at the first failure: each step returns its description, empty when it went well.
-QString LeerApuesta(const QDomElement& e, std::array<ApuestaReferencia, kMaxApuestasGrupo + 1>& grupo) {
+QString LeerApuesta(const QDomElement& e, std::array<ApuestaReferencia, kMaxApuestasGrupo + 1>& grupo,
+                    IndicesLeidos& leidos) {
     const EnteroLeido n = Valor(e, "n", 1, kMaxApuestasGrupo);
     if (!n.error.isEmpty())
         return n.error;
+    if (leidos.test(static_cast<size_t>(n.valor)))
+        return QStringLiteral("Apuesta repetida: %1").arg(n.valor);
+    leidos.set(static_cast<size_t>(n.valor));
     const AtributoLeido valor = Atributo(e, "valor");
     if (!valor.error.isEmpty())
         return valor.error;
@@ -258,7 +266,23 @@ QString LeerNumero(const QDomElement& e, qint64 minimo, qint64 maximo, int32_t& 
     return v.error;
 }
 
+// A total that disagrees with the bets present would make the filter read bets the file never
+// held, so such a file is refused: the group is either read whole or left empty.
+QString ComprobarTotal(const IndicesLeidos& leidos, int32_t total) {
+    const auto presentes = static_cast<int32_t>(leidos.count());
+    if (presentes != total)
+        return QStringLiteral("El total de apuestas (%1) no coincide con las apuestas del fichero (%2)")
+            .arg(total)
+            .arg(presentes);
+    // As many distinct indexes as the total: one above it means one of 1..total is missing.
+    for (int k = kMaxApuestasGrupo; k > total; --k)
+        if (leidos.test(static_cast<size_t>(k)))
+            return QStringLiteral("La apuesta %1 está fuera del total de apuestas (%2)").arg(k).arg(total);
+    return {};
+}
+
 QString LeerGrupo(const QDomElement& grupo, int g, ParametrosFiltros& p, ApuestasDeGrupos& a) {
+    IndicesLeidos leidos;
     for (QDomElement e = grupo.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         QString error;
         if (NombreEs(e, "NOMBREFICHEROGRUPOSDEAPUESTAS")) {
@@ -274,12 +298,12 @@ QString LeerGrupo(const QDomElement& grupo, int g, ParametrosFiltros& p, Apuesta
             error = LeerNumero(e, INT32_MIN, INT32_MAX, p.AciertosMaximoGrupo[g]);
         } else if (NombreEs(e, "APUESTAS")) {
             for (QDomElement ap = e.firstChildElement(); !ap.isNull() && error.isEmpty(); ap = ap.nextSiblingElement())
-                error = LeerApuesta(ap, a.grupo[g]);
+                error = LeerApuesta(ap, a.grupo[g], leidos);
         }
         if (!error.isEmpty())
             return error;
     }
-    return {};
+    return ComprobarTotal(leidos, p.NumeroApuestasGrupo[g]);
 }
 
 // The first GRUPO of a GRUPOSDEAPUESTAS filter, three levels down as in the BASE file.

@@ -63,9 +63,10 @@ struct [[nodiscard]] LecturaGrupo {
 };
 
 // Reads the first group of a group file into group g: clears the group, then takes the name,
-// the count (from the total element, 0..5000), the bounds and the bets. Bets the file does not
-// hold are left as zeros with range 0-6. Any failure (a missing attribute, a value that is not a
-// number, a bet index outside 1..5000) clears the group again.
+// the count (from the total element, 0..5000), the bounds and the bets. Any failure (a missing
+// attribute, a value that is not a number, a bet index outside 1..5000 or repeated, a total
+// that disagrees with the bets present, so that a bet the file does not hold would be read)
+// clears the group again: it is read whole or left empty.
 LecturaGrupo LeerGrupoXML(const QString& ruta, int g, ParametrosFiltros& p, ApuestasDeGrupos& a);
 
 // Clearing a group: name "", count and bounds 0, every per-bet range 0-6.

@@ -12,6 +12,7 @@
 #include "core/combinatoria.h"
 #include "files/formato.h"
 #include "ui/filtros/editores.h"
+#include "ui/filtros/frmFiltroGRUPOSApuestas.h"
 #include "ui/frmPrincipal.h"
 #include "ui/servicios/mensajes.h"
 #include "ui/widgets/rejilla_numeros.h"
@@ -194,6 +195,15 @@ void frmPrincipal::PulsarFiltro(int filtro) {
         estado_.cfg.filtros.BloqueGrupos = 1;
     else if (filtro == praxi::kGruposRelacionados)
         estado_.cfg.filtros.BloqueGruposRelacionados = 1;
+    // GRUPOS DE APUESTAS: a modal editor of its own; the switch follows what it reports.
+    if (filtro == praxi::kGruposApuestas) {
+        auto* editor = new frmFiltroGRUPOSApuestas(estado_, this);
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        connect(editor, &frmFiltroGRUPOSApuestas::InterruptorCambiado, chkFiltros_[praxi::kGruposApuestas],
+                &QCheckBox::setChecked);
+        editor->open();
+        return;
+    }
     EditorFiltro* editor = CrearEditorFiltro(
         filtro, estado_, [this](int i) { chkFiltros_[i]->setChecked(true); }, this);
     if (editor == nullptr)

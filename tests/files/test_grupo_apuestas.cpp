@@ -139,18 +139,34 @@ TEST_F(GrupoApuestas, SinNombreNoHayGrupo) {
     EXPECT_TRUE(texto.contains(QStringLiteral("<Filtro nombre='GRUPOSDEAPUESTAS' activado='0'>\r\n</Filtro>")));
 }
 
+// A total that disagrees with the bets present is refused: the filter would read bets the file
+// never held. The group is left empty.
 TEST_F(GrupoApuestas, CuentaDistintaDeLasApuestasDelFichero) {
     a->grupo[1][2].campo = {9, 9, 9, 9, 9, 9};
-    a->grupo[1][2].minimo = 4;
     const LecturaGrupo r = LeerGrupoXML(kDatos + QStringLiteral("incompleto.xml"), 1, p, *a);
+    EXPECT_FALSE(r.errorParser);
+    EXPECT_EQ(r.error.toStdString(),
+              "ERROR AL ABRIR EL GRUPO EN XML (El total de apuestas (4) no coincide con las apuestas del fichero (2))");
+    EXPECT_EQ(p.NombreFicheroGrupo[1], "");
+    EXPECT_EQ(p.NumeroApuestasGrupo[1], 0);
+    EXPECT_EQ(a->grupo[1][2].campo, Campos{}); // no earlier bet survives either
+}
+
+TEST_F(GrupoApuestas, ElPrimerGrupoYUnRangoIlegible) {
+    const QByteArray texto = "<XML><BASE><Filtros><Filtro nombre='GRUPOSDEAPUESTAS' activado='1'><grupo numero='3'>"
+                             "<nombreFicheroGRUPOSdeAPUESTAS valor='parcial.txt'/>"
+                             "<numeroColumnasTotalesGRUPOSdeAPUESTAS valor='2'/><apuestas>"
+                             "<apuesta n='2' valor='202122232425' aciertos='sin rango'/>"
+                             "<apuesta n='1' valor='010203040506' aciertos='2-6'/></apuestas></grupo>"
+                             "<grupo numero='4'><nombreFicheroGRUPOSdeAPUESTAS valor='segundo.txt'/></grupo>"
+                             "</Filtro></Filtros></BASE></XML>";
+    const LecturaGrupo r = LeerGrupoXML(Escribir(QStringLiteral("g.xml"), texto), 1, p, *a);
     ASSERT_EQ(r.error.toStdString(), "");
     EXPECT_EQ(p.NombreFicheroGrupo[1], "parcial.txt"); // the first group only, whatever its number
-    EXPECT_EQ(p.NumeroApuestasGrupo[1], 4);
+    EXPECT_EQ(p.NumeroApuestasGrupo[1], 2);
     EXPECT_EQ(a->grupo[1][1].minimo, 2);
-    EXPECT_EQ(a->grupo[1][2].campo, Campos{}); // not in the file: zeros, range 0-6
-    EXPECT_EQ(a->grupo[1][2].minimo, 0);
-    EXPECT_EQ(a->grupo[1][3].campo, (Campos{20, 21, 22, 23, 24, 25}));
-    EXPECT_EQ(a->grupo[1][3].maximo, 6); // an unreadable range gives 0-6
+    EXPECT_EQ(a->grupo[1][2].campo, (Campos{20, 21, 22, 23, 24, 25}));
+    EXPECT_EQ(a->grupo[1][2].maximo, 6); // an unreadable range gives 0-6
     EXPECT_EQ(p.NombreFicheroGrupo[4], "");
 }
 
@@ -173,6 +189,19 @@ TEST_F(GrupoApuestas, ErroresDeLectura) {
          "ERROR AL ABRIR EL GRUPO EN XML (Valor no numérico: '0102030405')", false},
         {"sin aciertos", grupo("<apuesta n='1' valor='010203040506'/>"),
          "ERROR AL ABRIR EL GRUPO EN XML (Falta el atributo 'aciertos')", false},
+        {"indice repetido",
+         grupo("<apuesta n='1' valor='010203040506' aciertos='0-6'/><apuesta n='1' valor='010203040506' "
+               "aciertos='0-6'/>",
+               "2"),
+         "ERROR AL ABRIR EL GRUPO EN XML (Apuesta repetida: 1)", false},
+        {"indice por encima del total", grupo("<apuesta n='2' valor='010203040506' aciertos='0-6'/>"),
+         "ERROR AL ABRIR EL GRUPO EN XML (La apuesta 2 está fuera del total de apuestas (1))", false},
+        {"total mayor", grupo("<apuesta n='1' valor='010203040506' aciertos='0-6'/>", "3"),
+         "ERROR AL ABRIR EL GRUPO EN XML (El total de apuestas (3) no coincide con las apuestas del fichero (1))",
+         false},
+        {"total menor", grupo("<apuesta n='1' valor='010203040506' aciertos='0-6'/>", "0"),
+         "ERROR AL ABRIR EL GRUPO EN XML (El total de apuestas (0) no coincide con las apuestas del fichero (1))",
+         false},
         {"total enorme", grupo("", "99999999999999999999999"),
          "ERROR AL ABRIR EL GRUPO EN XML (Valor fuera de rango: 99999999999999999999999)", false},
         {"no es xml", "010203040506\r\n", "ERROR AL ABRIR EL GRUPO EN XML (3)", true},

@@ -3,7 +3,8 @@
 // Names: "calcular", "garantias", "escrutador", "analisis", "sistemas_propios", "imprimir",
 // "ayuda", "abrir", "guardar", "nueva_base", "desactivar_filtros", "ver_resumen",
 // "ver_informe", "guardar_ascii", "imprimir_informe", "bloc_notas", "detener", "azar",
-// "marcar_todos", "desmarcar_todos", "fila" (arrow right), "columna" (arrow down).
+// "marcar_todos", "desmarcar_todos", "fila" (arrow right), "columna" (arrow down),
+// "cargar_ascii" (load a text file), "borrar" (clear a list).
 
 #include <QIcon>
 #include <QString>
