@@ -78,7 +78,8 @@ private slots:
         QVERIFY(!v.Control("cmdImprimirInformeApuestas")->isEnabled());
         QVERIFY(v.Control("cmdVerInformeEliminadas")->isEnabled());
         QVERIFY(v.Control<QAction>("menuCalcularCombinacion")->isEnabled());
-        for (const char* nombre : {"menuEscrutador", "imgEscrutador", "menuAnalisis", "imgAnalisis", "menuGeneradorApuestas"})
+        for (const char* nombre :
+             {"menuEscrutador", "imgEscrutador", "menuAnalisis", "imgAnalisis", "menuGeneradorApuestas"})
             QVERIFY2(v.Control<QAction>(QString::fromLatin1(nombre))->isEnabled(), nombre);
         QVERIFY(v.Control("cmdGeneradorApuestas")->isEnabled());
     }

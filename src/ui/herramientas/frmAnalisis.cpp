@@ -92,7 +92,8 @@ QWidget* frmAnalisis::CrearPanelNumeros() {
     g->setVerticalSpacing(3);
     for (int i = 0; i < kMaxNumero; ++i) {
         const QString numero = QString::number(i + 1);
-        lblN_[i] = Celda(Indice("lblN", i), QStringLiteral("Apariciones del número ") + numero, kAnchoValor, kAltoValor);
+        lblN_[i] =
+            Celda(Indice("lblN", i), QStringLiteral("Apariciones del número ") + numero, kAnchoValor, kAltoValor);
         const int fila = i % 8, columna = 2 * (i / 8);
         g->addWidget(Rotulo("lblNumero", i, QStringLiteral("Número ") + numero), fila, columna);
         g->addWidget(lblN_[i], fila, columna + 1);
@@ -109,7 +110,8 @@ QWidget* frmAnalisis::CrearPanelCaballos() {
     g->setVerticalSpacing(3);
     for (int i = 0; i < kMaxCaballo; ++i) {
         const QString caballo = QString::number(i + 1);
-        lblC_[i] = Celda(Indice("lblC", i), QStringLiteral("Apariciones del caballo ") + caballo, kAnchoValor, kAltoValor);
+        lblC_[i] =
+            Celda(Indice("lblC", i), QStringLiteral("Apariciones del caballo ") + caballo, kAnchoValor, kAltoValor);
         const int fila = i / 4, columna = 2 * (i % 4);
         g->addWidget(Rotulo("lblClave", i, QStringLiteral("Caballo ") + caballo), fila, columna);
         g->addWidget(lblC_[i], fila, columna + 1);

@@ -110,8 +110,8 @@ QWidget* frmEscrutar::CrearPanelModo() {
                                       QStringLiteral("Apuestas cargadas del fichero"));
     txtApuCombinacionNueva_->setReadOnly(true);
     txtApuCombinacionNueva_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtFicheroASCII_ = Nombrar(new QLineEdit, QStringLiteral("txtFicheroASCII"),
-                               QStringLiteral("Fichero de apuestas cargado"));
+    txtFicheroASCII_ =
+        Nombrar(new QLineEdit, QStringLiteral("txtFicheroASCII"), QStringLiteral("Fichero de apuestas cargado"));
     txtFicheroASCII_->setReadOnly(true);
     cmdDesdeFichero_ = Boton(QStringLiteral("Ascii"), QStringLiteral("cmdDesdeFichero"),
                              QStringLiteral("Abrir una combinación en ASCII"));
@@ -143,10 +143,10 @@ QWidget* frmEscrutar::CrearPanelGanadora() {
     rejillas->addLayout(caballos);
     v->addLayout(rejillas);
 
-    chkNumeros_ =
-        Nombrar(new QCheckBox(QStringLiteral("Números")), QStringLiteral("chkNumeros"), QStringLiteral("Números al azar"));
-    chkCaballo_ =
-        Nombrar(new QCheckBox(QStringLiteral("Caballo")), QStringLiteral("chkCaballo"), QStringLiteral("Caballo al azar"));
+    chkNumeros_ = Nombrar(new QCheckBox(QStringLiteral("Números")), QStringLiteral("chkNumeros"),
+                          QStringLiteral("Números al azar"));
+    chkCaballo_ = Nombrar(new QCheckBox(QStringLiteral("Caballo")), QStringLiteral("chkCaballo"),
+                          QStringLiteral("Caballo al azar"));
     chkNumeros_->setChecked(true);
     chkCaballo_->setChecked(true);
     imgININumeros_ = Imagen(QStringLiteral("imgININumeros"), QStringLiteral("desmarcar_todos"),
@@ -176,12 +176,12 @@ QWidget* frmEscrutar::CrearPanelBoleto() {
         g->addWidget(lblNuApuesta_[c], 0, c + 1);
         for (int r = 1; r <= 6; ++r) {
             const int i = 6 * c + r - 1;
-            lblColumna_[i] = Celda(Indice("lblColumna", i),
-                                   QStringLiteral("Apuesta %1, número %2").arg(c + 1).arg(r), kAnchoCelda, kAltoCelda);
+            lblColumna_[i] = Celda(Indice("lblColumna", i), QStringLiteral("Apuesta %1, número %2").arg(c + 1).arg(r),
+                                   kAnchoCelda, kAltoCelda);
             g->addWidget(lblColumna_[i], r, c + 1);
         }
-        lblColumnaCaballo_[c] = Celda(Indice("lblColumnaCaballo", c),
-                                      QStringLiteral("Apuesta %1, caballo").arg(c + 1), kAnchoCelda, kAltoCelda);
+        lblColumnaCaballo_[c] = Celda(Indice("lblColumnaCaballo", c), QStringLiteral("Apuesta %1, caballo").arg(c + 1),
+                                      kAnchoCelda, kAltoCelda);
         g->addWidget(lblColumnaCaballo_[c], 7, c + 1);
         lblAciertosN_[c] = Celda(Indice("lblAciertosN", c), QStringLiteral("Premio de la apuesta %1").arg(c + 1),
                                  kAnchoCelda, kAltoCelda);
@@ -254,9 +254,11 @@ QWidget* frmEscrutar::CrearBotones() {
     auto* panel = new QWidget;
     auto* h = new QHBoxLayout(panel);
     h->setContentsMargins(0, 0, 0, 0);
-    cmdEscrutar_ = Boton(QStringLiteral("&Escrutar"), QStringLiteral("cmdEscrutar"), QStringLiteral("Escruta la combinación"));
+    cmdEscrutar_ =
+        Boton(QStringLiteral("&Escrutar"), QStringLiteral("cmdEscrutar"), QStringLiteral("Escruta la combinación"));
     cmdEscrutar_->setIcon(IconoPraxi(QStringLiteral("escrutador")));
-    cmdImprimir_ = Boton(QStringLiteral("&Imprimir"), QStringLiteral("cmdImprimir"), QStringLiteral("Imprime la combinación"));
+    cmdImprimir_ =
+        Boton(QStringLiteral("&Imprimir"), QStringLiteral("cmdImprimir"), QStringLiteral("Imprime la combinación"));
     cmdImprimirPDF_ = Boton(QStringLiteral("&PDF"), QStringLiteral("cmdImprimirPDF"),
                             QStringLiteral("Imprimir informe de apuestas detallado"));
     cmdVerBoletosPremiados_ = Imagen(QStringLiteral("cmdVerBoletosPremiados"), QStringLiteral("bloc_notas"),
@@ -265,7 +267,8 @@ QWidget* frmEscrutar::CrearBotones() {
     // Printing comes with a later version of the program.
     cmdImprimir_->setEnabled(false);
     cmdImprimirPDF_->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdEscrutar_, cmdImprimir_, cmdImprimirPDF_, cmdVerBoletosPremiados_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cmdEscrutar_, cmdImprimir_, cmdImprimirPDF_, cmdVerBoletosPremiados_})
         h->addWidget(w);
     h->addStretch();
     h->addWidget(cmdVolver_);

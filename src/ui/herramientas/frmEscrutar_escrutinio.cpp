@@ -97,8 +97,9 @@ void frmEscrutar::Activar() {
             Escrutar();
         } else {
             for (QWidget* w : findChildren<QWidget*>())
-                if (w != cmdVolver_ && !w->isWindow() && (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
-                                                         qobject_cast<QPlainTextEdit*>(w)))
+                if (w != cmdVolver_ && !w->isWindow() &&
+                    (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                     qobject_cast<QPlainTextEdit*>(w)))
                     w->setEnabled(false);
         }
     } else if (ModoActual()) {
@@ -118,8 +119,7 @@ bool frmEscrutar::LlenarDesdeReducidas() {
         apuestasATRATAR_ = static_cast<int32_t>(n);
         return true;
     } catch (...) {
-        Mensajes::Mostrar(this,
-                          QStringLiteral("ERROR: ") + TrabajoSegundoPlano::Descripcion(std::current_exception()),
+        Mensajes::Mostrar(this, QStringLiteral("ERROR: ") + TrabajoSegundoPlano::Descripcion(std::current_exception()),
                           Mensajes::Icono::Error);
         return false;
     }
@@ -288,7 +288,8 @@ void frmEscrutar::Adoptar(Escrutinio e, Tabla tabla, const CombinacionGanadora& 
     escrutinio_ = std::move(e);
     escrutada_ = std::move(tabla);
     ganadoraEscrutada_ = g;
-    txtPremios_->setPlainText(ficheros::ResumenPremios(escrutinio_));
+    txtPremios_->setPlainText(
+        ficheros::ResumenPremios(escrutinio_).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     timer1_->stop();
     lblEscrutando_->hide();
     QPalette p = lblEscrutando_->palette();
@@ -302,10 +303,9 @@ void frmEscrutar::Adoptar(Escrutinio e, Tabla tabla, const CombinacionGanadora& 
 // What a scrutiny or an import must not see change.
 void frmEscrutar::BloquearControles(bool bloquear) {
     const bool activo = !bloquear;
-    for (QWidget* w : std::initializer_list<QWidget*>{chkNumeros_, chkCaballo_, optModo_[1], cmdAlazar_, cmdVolver_,
-                                                      cmdEscrutar_, imgININumeros_, txtIrBoleto_, txtPremios_,
-                                                      cmdVerBoletosPremiados_, cmdPrimero_, cmdRetroceder_, cmdAvanzar_,
-                                                      cmdUltimo_})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             chkNumeros_, chkCaballo_, optModo_[1], cmdAlazar_, cmdVolver_, cmdEscrutar_, imgININumeros_, txtIrBoleto_,
+             txtPremios_, cmdVerBoletosPremiados_, cmdPrimero_, cmdRetroceder_, cmdAvanzar_, cmdUltimo_})
         w->setEnabled(activo);
     // Without current bets the first mode stays off; printing comes with a later version.
     optModo_[0]->setEnabled(activo && actuales_ > 0);
@@ -390,8 +390,8 @@ void frmEscrutar::VerBoletosPremiados() {
     const auto& tabla = escrutada_ ? *escrutada_ : vacia;
     const QString carpeta = Shell::CarpetaPrograma();
     const QString nombre = QString::fromUtf8(ficheros::kFicheroPremios);
-    const QString error = ficheros::EscribirInforme(
-        carpeta, nombre, ficheros::InformePremios(tabla, escrutinio_, ganadoraEscrutada_));
+    const QString error =
+        ficheros::EscribirInforme(carpeta, nombre, ficheros::InformePremios(tabla, escrutinio_, ganadoraEscrutada_));
     if (!error.isEmpty()) {
         Mensajes::Mostrar(this, error, Mensajes::Icono::Error);
         return;
@@ -404,8 +404,8 @@ void frmEscrutar::VerBoletosPremiados() {
 
 void frmEscrutar::CambiarColorEscrutando() {
     QPalette p = lblEscrutando_->palette();
-    p.setColor(QPalette::WindowText, QColor(generador_.Indice1(256) - 1, generador_.Indice1(256) - 1,
-                                            generador_.Indice1(256) - 1));
+    p.setColor(QPalette::WindowText,
+               QColor(generador_.Indice1(256) - 1, generador_.Indice1(256) - 1, generador_.Indice1(256) - 1));
     lblEscrutando_->setPalette(p);
 }
 

@@ -67,8 +67,7 @@ QLabel* Contador(const QString& nombre, const QString& accesible) {
 
 } // namespace
 
-frmGeneradorApuestas::frmGeneradorApuestas(ficheros::OpcionesASCII& opciones, CargarEnPrincipal cargar,
-                                           QWidget* padre)
+frmGeneradorApuestas::frmGeneradorApuestas(ficheros::OpcionesASCII& opciones, CargarEnPrincipal cargar, QWidget* padre)
     : QDialog(padre), opciones_(opciones), cargar_(std::move(cargar)) {
     setObjectName(QStringLiteral("frmGeneradorApuestas"));
     setWindowTitle(QStringLiteral("GENERAR APUESTAS ALEATORIAS"));

@@ -61,8 +61,8 @@ void CeldaRejilla::leaveEvent(QEvent* evento) {
 void CeldaRejilla::paintEvent(QPaintEvent*) {
     Aspecto a = AspectoDe(isChecked(), isEnabled(), encima_ && isEnabled());
     if (isChecked() && colorMarcado_.isValid())
-        a = {isEnabled() ? colorMarcado_ : colorMarcado_.lighter(115), isEnabled() ? QColor(Qt::black) : QColor(90, 90, 90),
-             a.borde};
+        a = {isEnabled() ? colorMarcado_ : colorMarcado_.lighter(115),
+             isEnabled() ? QColor(Qt::black) : QColor(90, 90, 90), a.borde};
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF caja = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
