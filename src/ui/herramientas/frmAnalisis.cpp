@@ -147,9 +147,9 @@ void frmAnalisis::Mostrar() {
         PintarFondo(l, cuenta > 0 ? kAmarilloAnalisis : kBlanco);
     };
     for (int i = 0; i < kMaxNumero; ++i)
-        poner(lblN_[i], analisis_.FrecuenciaNumero[static_cast<size_t>(i + 1)]);
+        poner(lblN_[i], analisis_.FrecuenciaNumero[static_cast<size_t>(i) + 1]);
     for (int i = 0; i < kMaxCaballo; ++i)
-        poner(lblC_[i], analisis_.FrecuenciaCaballo[static_cast<size_t>(i + 1)]);
+        poner(lblC_[i], analisis_.FrecuenciaCaballo[static_cast<size_t>(i) + 1]);
 }
 
 void frmAnalisis::VerAnalisis() {

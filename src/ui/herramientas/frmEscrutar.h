@@ -78,7 +78,7 @@ private:
     void AplicarModo();
     bool LlenarDesdeReducidas();
     void CargarFichero();
-    void ImportacionLeida(std::shared_ptr<ficheros::ResultadoImportacion> r);
+    void ImportacionLeida(const std::shared_ptr<ficheros::ResultadoImportacion>& r);
     void FalloImportacion(const QString& descripcion);
     void ConmutarNumero(int numero);
     void ConmutarCaballo(int caballo);

@@ -179,11 +179,11 @@ void frmEscrutar::CargarFichero() {
                 },
                 &control.Parada()));
         },
-        [this](std::shared_ptr<ficheros::ResultadoImportacion> r) { ImportacionLeida(std::move(r)); },
+        [this](const std::shared_ptr<ficheros::ResultadoImportacion>& r) { ImportacionLeida(r); },
         [this](const QString& error) { FalloImportacion(error); });
 }
 
-void frmEscrutar::ImportacionLeida(std::shared_ptr<ficheros::ResultadoImportacion> r) {
+void frmEscrutar::ImportacionLeida(const std::shared_ptr<ficheros::ResultadoImportacion>& r) {
     for (const auto& m : r->mensajes)
         Mensajes::Mostrar(this, m.texto,
                           m.icono == ficheros::MensajeImportacion::Icono::Critico ? Mensajes::Icono::Error
