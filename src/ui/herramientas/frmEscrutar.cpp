@@ -109,19 +109,23 @@ QWidget* frmEscrutar::CrearPanelModo() {
     txtApuCombinacionNueva_ = Nombrar(new QLineEdit(QStringLiteral("0")), QStringLiteral("txtApuCombinacionNueva"),
                                       QStringLiteral("Apuestas cargadas del fichero"));
     txtApuCombinacionNueva_->setReadOnly(true);
+    txtApuCombinacionNueva_->setFocusPolicy(Qt::ClickFocus);
     txtApuCombinacionNueva_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtFicheroASCII_ =
         Nombrar(new QLineEdit, QStringLiteral("txtFicheroASCII"), QStringLiteral("Fichero de apuestas cargado"));
     txtFicheroASCII_->setReadOnly(true);
     cmdDesdeFichero_ = Boton(QStringLiteral("Ascii"), QStringLiteral("cmdDesdeFichero"),
                              QStringLiteral("Abrir una combinación en ASCII"));
+    cmdDesdeFichero_->setFixedWidth(64);
     g->addWidget(optModo_[0], 0, 0);
     g->addWidget(lblApuCombinacionActual_, 0, 1, 1, 2);
     g->addWidget(optModo_[1], 1, 0);
     g->addWidget(txtApuCombinacionNueva_, 1, 1, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("Fichero :")), 2, 0);
-    g->addWidget(txtFicheroASCII_, 2, 1);
-    g->addWidget(cmdDesdeFichero_, 2, 2);
+    auto* fichero = new QHBoxLayout;
+    fichero->addWidget(new QLabel(QStringLiteral("Fichero :")));
+    fichero->addWidget(txtFicheroASCII_, 1);
+    fichero->addWidget(cmdDesdeFichero_);
+    g->addLayout(fichero, 2, 0, 1, 3);
     g->setColumnStretch(1, 1);
     return caja;
 }
