@@ -172,6 +172,7 @@ void frmPrincipal::Conectar() {
     connect(imgAyuda_, &QAction::triggered, this, &frmPrincipal::AbrirManual);
     connect(menuManual_, &QAction::triggered, this, &frmPrincipal::AbrirManual);
     connect(menuWeb_, &QAction::triggered, this, &frmPrincipal::AbrirWeb);
+    ConectarHerramientas();
     connect(menuSalir_, &QAction::triggered, this, [this] {
         if (!combinacionGuardada_ && !Mensajes::Preguntar(this, kPreguntaSalir))
             return;

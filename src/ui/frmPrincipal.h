@@ -71,6 +71,9 @@ public:
 
     // Bet files and reports (frmPrincipal_ficheros.cpp).
     void ImportarDesdeFichero(); // "Ascii": the imported system becomes the starting bets
+    // The bet file at `ruta` becomes the imported system ("Desde fichero"), as choosing it
+    // with "Ascii" would. False when a calculation or an import is running.
+    bool ImportarFicheroApuestas(const QString& ruta);
     void GuardarApuestasASCII(); // export of the reduced bets
     void MostrarResumen();
     void MostrarInformeEliminadas();
@@ -148,7 +151,15 @@ private:
     void TerminarCalculo();
     void FalloCalculo(const QString& mensaje);
 
+    // The tool windows (frmPrincipal_herramientas.cpp).
+    void ConectarHerramientas();
+    int32_t ApuestasReducidasActuales() const;
+    void AbrirEscrutador();
+    void AbrirAnalisis();
+    void AbrirGenerador();
+
     // Bet files and reports (frmPrincipal_ficheros.cpp).
+    void ImportarRuta(const QString& ruta);
     void EmpezarTareaLarga();
     void TerminarTareaLarga();
     void ImportacionLeida(const QString& ruta, std::shared_ptr<ficheros::ResultadoImportacion> r);

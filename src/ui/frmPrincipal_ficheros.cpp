@@ -60,9 +60,22 @@ void frmPrincipal::ImportarDesdeFichero() {
     p.indiceFiltro = 1;
     p.titulo = QStringLiteral("Abrir Fichero");
     const QString ruta = Dialogos::AbrirFichero(p);
-    if (ruta.isEmpty())
-        return;
+    if (!ruta.isEmpty())
+        ImportarRuta(ruta);
+}
 
+bool frmPrincipal::ImportarFicheroApuestas(const QString& ruta) {
+    if (calculoEnCurso_ || trabajo_->EnCurso())
+        return false;
+    if (!estado_.cfg.desdeFichero)
+        CambiarOrigen(1);
+    if (!estado_.cfg.desdeFichero)
+        return false;
+    ImportarRuta(ruta);
+    return true;
+}
+
+void frmPrincipal::ImportarRuta(const QString& ruta) {
     EmpezarTareaLarga();
     LimpiarEliminadas();
     DesmarcarNumeros();

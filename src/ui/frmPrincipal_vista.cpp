@@ -118,9 +118,9 @@ void frmPrincipal::CrearAcciones() {
     imgAyuda_ = icono("imgAyuda", QStringLiteral("Ayuda"), "ayuda");
 
     // Their windows come with later versions of the program.
-    for (QObject* o : std::initializer_list<QObject*>{
-             menuImprimirCombinacion_, menuAnalisis_, menuEscrutador_, menuGeneradorApuestas_, menuSistemasPropios_,
-             menuComprobarVersion_, menuAcercade_, imgEscrutador_, imgAnalisis_, imgSistemasPropios_, imgImprimir_})
+    for (QObject* o :
+         std::initializer_list<QObject*>{menuImprimirCombinacion_, menuSistemasPropios_, menuComprobarVersion_,
+                                         menuAcercade_, imgSistemasPropios_, imgImprimir_})
         pendientes_.insert(o);
 }
 
@@ -222,7 +222,6 @@ QWidget* frmPrincipal::CrearPanelNumeros() {
     cmdGeneradorApuestas_->setToolTip(QStringLiteral("Genera X apuestas al azar"));
     cmdGeneradorApuestas_->setAccessibleName(QStringLiteral("Generador de apuestas al azar"));
     cmdGeneradorApuestas_->setFixedWidth(32);
-    pendientes_.insert(cmdGeneradorApuestas_);
     azar->addWidget(new QLabel(QStringLiteral("Al azar :")));
     azar->addWidget(cboNumeros_);
     azar->addWidget(cmdAlazar_, 1);

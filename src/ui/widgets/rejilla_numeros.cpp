@@ -41,6 +41,11 @@ QSize CeldaRejilla::sizeHint() const {
     return {RejillaNumeros::kAnchoCelda, RejillaNumeros::kAltoCelda};
 }
 
+void CeldaRejilla::PonerColorMarcado(const QColor& fondo) {
+    colorMarcado_ = fondo;
+    update();
+}
+
 void CeldaRejilla::enterEvent(QEnterEvent* evento) {
     encima_ = true;
     update();
@@ -54,7 +59,10 @@ void CeldaRejilla::leaveEvent(QEvent* evento) {
 }
 
 void CeldaRejilla::paintEvent(QPaintEvent*) {
-    const Aspecto a = AspectoDe(isChecked(), isEnabled(), encima_ && isEnabled());
+    Aspecto a = AspectoDe(isChecked(), isEnabled(), encima_ && isEnabled());
+    if (isChecked() && colorMarcado_.isValid())
+        a = {isEnabled() ? colorMarcado_ : colorMarcado_.lighter(115),
+             isEnabled() ? QColor(Qt::black) : QColor(90, 90, 90), a.borde};
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF caja = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);

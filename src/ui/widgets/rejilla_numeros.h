@@ -5,6 +5,7 @@
 // and assistive technology all reach them.
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -21,6 +22,10 @@ public:
     CeldaRejilla(int valor, QWidget* padre);
     int Valor() const { return valor_; }
     QSize sizeHint() const override;
+    // The background of the marked look (black text on it); an invalid colour restores the
+    // usual white on blue. The scrutiny colours its winning numbers by where they come from.
+    void PonerColorMarcado(const QColor& fondo);
+    QColor ColorMarcado() const { return colorMarcado_; }
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -31,6 +36,7 @@ protected:
 private:
     int valor_;
     bool encima_ = false;
+    QColor colorMarcado_;
 };
 
 class RejillaNumeros : public QWidget {

@@ -1,0 +1,46 @@
+#pragma once
+// What the tool windows share: naming of controls, the plain coloured cells of their displays
+// and the colours those cells use.
+
+#include <QColor>
+#include <QString>
+
+class QDialog;
+class QLabel;
+class QWidget;
+
+namespace praxi::ui::herramientas {
+
+inline const QColor kVerdeClaro(128, 255, 128);
+inline const QColor kRojoClaro(255, 128, 128);
+inline const QColor kRosa(255, 192, 192);
+inline const QColor kBlanco(255, 255, 255);
+inline const QColor kGris(224, 224, 224);
+inline const QColor kAmarilloClaro(255, 255, 128);
+inline const QColor kAmarilloAnalisis(255, 255, 192);
+inline const QColor kAzulOscuro(0, 0, 192);
+
+// "lblColumna_12": the name of element `i` of a control array.
+QString Indice(const char* nombre, int i);
+
+// Names a control and gives it its accessible name.
+template <typename W> W* Nombrar(W* w, const QString& nombre, const QString& accesible = {}) {
+    w->setObjectName(nombre);
+    if (!accesible.isEmpty())
+        w->setAccessibleName(accesible);
+    return w;
+}
+
+// A framed, centred label with an opaque background (a cell of a slip or of a count display).
+QLabel* Celda(const QString& nombre, const QString& accesible, int ancho, int alto);
+// The background an opaque label shows; read back with FondoDe.
+void PintarFondo(QLabel* l, const QColor& color);
+QColor FondoDe(const QLabel* l);
+
+// Enter in a text box must not press a button: no button of the dialog is a default one.
+void SinBotonPorDefecto(QDialog* d);
+
+// A bold caption.
+QLabel* Titulo(const QString& texto);
+
+} // namespace praxi::ui::herramientas
