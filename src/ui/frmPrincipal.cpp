@@ -17,6 +17,7 @@
 
 #include "files/formato.h"
 #include "ui/recursos/iconos.h"
+#include "ui/servicios/ajustes.h"
 #include "ui/servicios/mensajes.h"
 #include "ui/servicios/shell.h"
 #include "ui/servicios/teclado.h"
@@ -31,6 +32,7 @@ namespace {
 const QString kPreguntaSalir =
     QStringLiteral("NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA SALIR DE TODAS FORMAS ?");
 const QString kManual = QStringLiteral("ayudaPRAXILANDOR.pdf");
+const QString kAjusteOptimizar = QStringLiteral("reduccion/segundos_optimizar");
 const QString kErrorManual = QStringLiteral("ERROR: FICHERO DE AYUDA(ayudaPRAXILANDOR.pdf) NO ENCONTRADO O ERRONEO");
 
 } // namespace
@@ -101,6 +103,7 @@ frmPrincipal::frmPrincipal(praxi::Estado& estado, QWidget* padre) : QMainWindow(
 
     FiltroTeclas::Instalar(txtPorcentaje_, 1);
     FiltroTeclas::Instalar(txtNColumnas_, 1);
+    FiltroTeclas::Instalar(txtOptimizar_, 1);
     Conectar();
     Cargar();
 }
@@ -140,6 +143,10 @@ void frmPrincipal::Conectar() {
     connect(cmdPorcentaje_, &QPushButton::clicked, this, [this] { txtPorcentaje_->setText(QStringLiteral("100")); });
     connect(chkActivarCiclos_, &QCheckBox::toggled, this, [&red](bool b) { red.ciclos = b ? 1 : 0; });
     connect(chkAleatorio_, &QCheckBox::toggled, this, [&red](bool b) { red.aleatorio = b ? 1 : 0; });
+    // Kept in the program's settings: it is how this machine works, not part of a BASE.
+    txtOptimizar_->setText(QString::number(Ajustes::Leer(kAjusteOptimizar, 0).toInt()));
+    connect(txtOptimizar_, &QLineEdit::textChanged, this,
+            [](const QString& t) { Ajustes::Escribir(kAjusteOptimizar, t.toInt()); });
 
     for (int i = 0; i < praxi::kNumFiltros; ++i)
         connect(chkFiltros_[i], &QCheckBox::toggled, this, [this, i](bool b) { estado_.cfg.chkFiltros[i] = b; });

@@ -260,6 +260,7 @@ private:
     QPushButton* cmdPorcentaje_ = nullptr;
     QCheckBox* chkActivarCiclos_ = nullptr;
     QCheckBox* chkAleatorio_ = nullptr;
+    QLineEdit* txtOptimizar_ = nullptr;
 
     // Filters.
     QGroupBox* picFiltros_ = nullptr;

@@ -17,6 +17,7 @@
 #include "files/formato.h"
 #include "ui/frmPrincipal.h"
 #include "ui/frmVentanaProceso.h"
+#include "ui/servicios/ajustes.h"
 #include "ui/servicios/mensajes.h"
 #include "ui/servicios/trabajo.h"
 #include "ui/widgets/panel_espera.h"
@@ -185,11 +186,14 @@ void frmPrincipal::GeneracionTerminada(Generacion g) {
 
 // The process window reduces on its own thread; the reduced counter follows every better result.
 void frmPrincipal::Reducir() {
+    // Threads for the cycles: a program setting (0: every core); the result does not depend on it.
+    estado_.cfg.reduccion.hilos = Ajustes::Leer(QStringLiteral("reduccion/hilos"), 0).toInt();
     const praxi::EntradaReduccion entrada = praxi::PrepararReduccion(estado_);
     txtPorcentaje_->setText(QString::fromStdString(estado_.cfg.reduccion.porcentaje));
     txtNColumnas_->setText(QString::fromStdString(estado_.cfg.reduccion.nColumnas));
 
     auto* ventana = new frmVentanaProceso(entrada, this, motorReduccion_);
+    ventana->FijarSegundosOptimizar(txtOptimizar_->text().toInt());
     connect(ventana, &frmVentanaProceso::MejorResultado, this,
             [this](int cantidad, qint64) { txtApuestasReducidas_->setText(ficheros::FormatoMiles(cantidad)); });
     connect(ventana, &QDialog::finished, this, [this, ventana] {

@@ -331,6 +331,18 @@ QWidget* frmPrincipal::CrearPanelReduccion() {
     marcas->addWidget(chkAleatorio_);
     marcas->addStretch();
     g->addLayout(marcas, 3, 0, 1, 3);
+    // A program setting, not part of the BASE: seconds of optimizing after the reduction.
+    txtOptimizar_ = Nombrar(new QLineEdit(QStringLiteral("0")), QStringLiteral("txtOptimizar"));
+    txtOptimizar_->setMaxLength(5);
+    txtOptimizar_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtOptimizar_->setToolTip(
+        QStringLiteral("Segundos que se busca, tras la reducción, un sistema con menos apuestas y "
+                       "la misma garantía (0: solo con el botón OPTIMIZAR)"));
+    txtOptimizar_->setAccessibleName(QStringLiteral("Segundos de optimización tras la reducción"));
+    auto* titOptimizar = new QLabel(QStringLiteral("Optimizar durante (s) :"));
+    titOptimizar->setBuddy(txtOptimizar_);
+    g->addWidget(titOptimizar, 4, 0);
+    g->addWidget(txtOptimizar_, 4, 1);
     g->setColumnStretch(1, 1);
     return picOpcionesReduccion_;
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <exception>
 
+#include "core/optimizacion.h"
 #include "files/formato.h"
 #include "ui/recursos/iconos.h"
 #include "ui/servicios/trabajo.h"
@@ -53,6 +54,11 @@ void PuenteReduccion::MejorResultado(const std::vector<praxi::Combinacion>& nume
     control_.EnVentana([v = ventana_, cantidad, ciclo] { v->MostrarMejor(cantidad, static_cast<qint64>(ciclo)); });
 }
 
+void PuenteOptimizacion::MejorResultado(const std::vector<praxi::Combinacion>& numeros, int64_t) {
+    const int cantidad = static_cast<int>(numeros.size());
+    control_.EnVentana([v = ventana_, cantidad] { v->MostrarMejor(cantidad, 0); });
+}
+
 } // namespace detalle
 
 namespace {
@@ -64,6 +70,14 @@ const QString kEstiloBoton = QStringLiteral(
     " padding: 4px; font-weight: bold; color: rgb(150, 20, 20); }"
     "QToolButton:hover { background: rgb(255, 226, 226); border-color: rgb(211, 47, 47); }"
     "QToolButton:pressed { background: rgb(250, 205, 205); }"
+    "QToolButton:disabled { color: rgb(160, 160, 160); border-color: rgb(210, 210, 210);"
+    " background: rgb(245, 245, 245); }");
+
+const QString kEstiloOptimizar = QStringLiteral(
+    "QToolButton { border: 1px solid rgb(110, 150, 200); border-radius: 6px; background: rgb(242, 247, 255);"
+    " padding: 4px; font-weight: bold; color: rgb(21, 80, 160); }"
+    "QToolButton:hover { background: rgb(225, 236, 252); border-color: rgb(21, 101, 192); }"
+    "QToolButton:pressed { background: rgb(205, 222, 248); }"
     "QToolButton:disabled { color: rgb(160, 160, 160); border-color: rgb(210, 210, 210);"
     " background: rgb(245, 245, 245); }");
 
@@ -119,6 +133,23 @@ void frmVentanaProceso::Construir() {
     cmdDETENER_->setFixedSize(92, 82);
     connect(cmdDETENER_, &QToolButton::clicked, this, &frmVentanaProceso::Detener);
 
+    cmdOPTIMIZAR_ = new QToolButton(this);
+    cmdOPTIMIZAR_->setObjectName(QStringLiteral("cmdOPTIMIZAR"));
+    cmdOPTIMIZAR_->setIcon(IconoPraxi(QStringLiteral("optimizar")));
+    cmdOPTIMIZAR_->setIconSize(QSize(40, 40));
+    cmdOPTIMIZAR_->setText(QStringLiteral("OPTIMIZAR"));
+    cmdOPTIMIZAR_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    cmdOPTIMIZAR_->setToolTip(
+        QStringLiteral("Termina los ciclos y busca menos apuestas con la misma garantía a partir del mejor resultado"));
+    cmdOPTIMIZAR_->setAccessibleName(QStringLiteral("Optimizar el mejor resultado"));
+    cmdOPTIMIZAR_->setCursor(Qt::PointingHandCursor);
+    cmdOPTIMIZAR_->setStyleSheet(kEstiloOptimizar);
+    cmdOPTIMIZAR_->setFixedSize(92, 82);
+    connect(cmdOPTIMIZAR_, &QToolButton::clicked, this, &frmVentanaProceso::Optimizar);
+    lblMetodo_ = new QLabel(this);
+    lblMetodo_->setObjectName(QStringLiteral("lblMetodo"));
+    lblMetodo_->setAlignment(Qt::AlignCenter);
+
     auto* datos = new QGridLayout;
     datos->setHorizontalSpacing(10);
     datos->setVerticalSpacing(8);
@@ -132,6 +163,7 @@ void frmVentanaProceso::Construir() {
     auto* arriba = new QHBoxLayout;
     arriba->setSpacing(18);
     arriba->addLayout(datos, 1);
+    arriba->addWidget(cmdOPTIMIZAR_, 0, Qt::AlignVCenter);
     arriba->addWidget(cmdDETENER_, 0, Qt::AlignVCenter);
 
     auto* todo = new QVBoxLayout(this);
@@ -139,6 +171,7 @@ void frmVentanaProceso::Construir() {
     todo->setSpacing(14);
     todo->addLayout(arriba);
     todo->addWidget(barra_);
+    todo->addWidget(lblMetodo_);
     setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
 
     lblTipo_->setText(TextoTipo(datos_->opciones.tipo));
@@ -166,21 +199,44 @@ void frmVentanaProceso::Iniciar() {
     barra_->PonerProgreso(0);
     lblCiclos_->setText(QStringLiteral("0"));
     trabajo_->Lanzar(
-        [datos = datos_, motor = motor_, ventana = this](ControlTrabajo& control) {
+        [datos = datos_, motor = motor_, ventana = this, peticiones = peticiones_,
+         segundos = segundosOptimizar_](ControlTrabajo& control) {
             const praxi::EntradaReduccion entrada{datos->jugados, datos->condicionadas, datos->TodasPresentes,
                                                   datos->opciones};
-            detalle::PuenteReduccion puente(control, ventana);
-            return motor(entrada, puente, control.Parada());
+            Salida salida;
+            {
+                detalle::PuenteReduccion puente(control, ventana);
+                salida.reduccion = motor(entrada, puente, control.Parada());
+            }
+            // Optimize when OPTIMIZAR ended the cycles, or automatically after a run that ended by itself.
+            const bool automatico = segundos > 0 && !control.Detenido();
+            if (!salida.reduccion.registrado || peticiones->detener || !(automatico || peticiones->optimizar))
+                return salida;
+            control.Parada() = false;
+            if (peticiones->detener) // DETENER between the two steps
+                return salida;
+            control.EnVentana([ventana] { ventana->EmpezarOptimizacion(); });
+            detalle::PuenteOptimizacion puente(control, ventana);
+            const praxi::ResultadoOptimizacion o = praxi::OptimizarReduccion(
+                praxi::EntradaOptimizacion{datos->jugados, datos->condicionadas, datos->opciones,
+                                           salida.reduccion.TablaReducidas, segundos},
+                puente, control.Parada());
+            if (o.mejorado) {
+                salida.reduccion.TablaReducidas = o.TablaReducidas;
+                salida.optimizado = true;
+            }
+            return salida;
         },
-        [this](praxi::ResultadoReduccion r) { Finalizar(std::move(r), QString()); },
+        [this](Salida s) { Finalizar(std::move(s), QString()); },
         [this](const QString& error) { Finalizar({}, QStringLiteral("ERROR: ") + error); });
     // DETENER pressed before the job started (it starts once the window has painted).
-    if (detenerPedido_)
+    if (peticiones_->detener)
         trabajo_->Detener();
 }
 
-void frmVentanaProceso::Finalizar(praxi::ResultadoReduccion r, const QString& error) {
-    resultado_ = std::move(r);
+void frmVentanaProceso::Finalizar(Salida s, const QString& error) {
+    resultado_ = std::move(s.reduccion);
+    optimizado_ = s.optimizado;
     error_ = error;
     barra_->PonerProgreso(0);
     lblCiclos_->setText(CiclosTexto(resultado_.nCiclos));
@@ -189,14 +245,31 @@ void frmVentanaProceso::Finalizar(praxi::ResultadoReduccion r, const QString& er
 }
 
 void frmVentanaProceso::Detener() {
-    detenerPedido_ = true;
+    peticiones_->detener = true;
     trabajo_->Detener();
     cmdDETENER_->setEnabled(false);
+    cmdOPTIMIZAR_->setEnabled(false);
 }
 
+void frmVentanaProceso::Optimizar() {
+    peticiones_->optimizar = true;
+    trabajo_->Detener(); // ends the cycles; the job goes on with the optimizer
+    cmdOPTIMIZAR_->setEnabled(false);
+}
+
+void frmVentanaProceso::EmpezarOptimizacion() {
+    cmdOPTIMIZAR_->setEnabled(false);
+    lblCiclos_->setText(QStringLiteral("Optimizando ..."));
+    barra_->PonerProgreso(0);
+}
+
+// `ciclo` 0: the optimizer found it.
 void frmVentanaProceso::MostrarMejor(int cantidad, qint64 ciclo) {
     lblApuestasVP_->setText(praxi::ficheros::FormatoMiles(cantidad));
-    lblApuestasVP_->setToolTip(QStringLiteral("Obtenida en el ciclo: ") + QString::number(ciclo));
+    const QString metodo = ciclo > 0 ? QStringLiteral("Obtenida en el ciclo: ") + QString::number(ciclo)
+                                     : QStringLiteral("Obtenida por el optimizador");
+    lblApuestasVP_->setToolTip(metodo);
+    lblMetodo_->setText(QStringLiteral("Mejor resultado: ") + metodo.section(QStringLiteral("Obtenida "), 1));
     emit MejorResultado(cantidad, ciclo);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/optimizacion.h"
 #include "core/reduccion.h"
 
 class QLabel;
@@ -48,6 +49,17 @@ private:
     Reloj::time_point ultimoCicloEnviado_{};
 };
 
+// The optimizer's better results, passed on like the reduction's (cycle 0 marks them).
+class PuenteOptimizacion : public praxi::ObservadorOptimizacion {
+public:
+    PuenteOptimizacion(ControlTrabajo& control, frmVentanaProceso* ventana) : control_(control), ventana_(ventana) {}
+    void MejorResultado(const std::vector<praxi::Combinacion>& numeros, int64_t cubiertas) override;
+
+private:
+    ControlTrabajo& control_;
+    frmVentanaProceso* ventana_;
+};
+
 } // namespace detalle
 
 class frmVentanaProceso : public QDialog {
@@ -69,6 +81,14 @@ public:
 
     // cmdDETENER: asks the run to stop; the window closes as soon as the engine notices.
     void Detener();
+    // cmdOPTIMIZAR: ends the cycles, keeps their best result and goes on optimizing it until
+    // DETENER or the optimizing time.
+    void Optimizar();
+    // Seconds of optimizing after a reduction that ends by itself, and the limit of OPTIMIZAR
+    // (0: no automatic optimizing, and OPTIMIZAR goes on until DETENER).
+    void FijarSegundosOptimizar(double segundos) { segundosOptimizar_ = segundos; }
+    // The best result came from the optimizer rather than from a cycle.
+    bool Optimizado() const { return optimizado_; }
 
     // "6 (n)" for j ≤ 0, otherwise (6 − j) + " (n-" + j + ")".
     static QString TextoTipo(int j);
@@ -86,6 +106,7 @@ protected:
 
 private:
     friend class detalle::PuenteReduccion;
+    friend class detalle::PuenteOptimizacion;
     // What the worker reads: a copy of the reduction's input.
     struct Datos {
         praxi::NumerosJugados jugados;
@@ -94,17 +115,31 @@ private:
         praxi::ParametrosReduccion opciones;
     };
 
+    // What the job hands back: the reduction's result, possibly improved by the optimizer.
+    struct Salida {
+        praxi::ResultadoReduccion reduccion;
+        bool optimizado = false;
+    };
+    // Shared with the job: what the buttons asked for.
+    struct Peticiones {
+        std::atomic<bool> optimizar{false};
+        std::atomic<bool> detener{false};
+    };
+
     void Construir();
     void Iniciar();
-    void Finalizar(praxi::ResultadoReduccion r, const QString& error);
+    void Finalizar(Salida s, const QString& error);
     void MostrarMejor(int cantidad, qint64 ciclo);
+    void EmpezarOptimizacion();
 
     std::shared_ptr<const Datos> datos_;
     MotorReduccion motor_;
     praxi::ResultadoReduccion resultado_;
     QString error_;
     bool iniciado_ = false;
-    bool detenerPedido_ = false;
+    std::shared_ptr<Peticiones> peticiones_ = std::make_shared<Peticiones>();
+    double segundosOptimizar_ = 0;
+    bool optimizado_ = false;
     bool enMarcha_ = false;
 
     QLabel* lblTipo_ = nullptr;
@@ -112,6 +147,8 @@ private:
     QLabel* lblCiclos_ = nullptr;
     BarraProgreso* barra_ = nullptr;
     QToolButton* cmdDETENER_ = nullptr;
+    QToolButton* cmdOPTIMIZAR_ = nullptr;
+    QLabel* lblMetodo_ = nullptr;
     TrabajoSegundoPlano* trabajo_ = nullptr;
 };
 

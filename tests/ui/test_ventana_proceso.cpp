@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "ayuda_frmPrincipal.h"
+#include "core/optimizacion.h"
 #include "files/formato.h"
 #include "ui/frmVentanaProceso.h"
 #include "ui/widgets/barra_progreso.h"
@@ -161,6 +163,57 @@ private slots:
         QCOMPARE(static_cast<qint64>(r.ciclo), mejor.last().at(1).toLongLong());
         QCOMPARE(Texto(ventana, "lblApuestasVP"), praxi::ficheros::FormatoMiles(mejor.last().at(0).toInt()));
         QVERIFY(r.TablaReducidas.size() < condicionadas.size());
+    }
+
+    // OPTIMIZAR ends the cycles and shrinks their best result while the guarantee holds; the
+    // window says the optimizer found it, and DETENER keeps it.
+    void optimizarTrasLosCiclos() {
+        praxi::NumerosJugados jugados;
+        jugados.n = 14;
+        for (int p = 1; p <= 14; ++p)
+            jugados.numero[p] = static_cast<uint8_t>(p);
+        const std::vector<Combinacion> condicionadas = TodasLasApuestas(14);
+        praxi::EntradaReduccion entrada{jugados, condicionadas, true, {}};
+        entrada.opciones.tipo = 2; // "4 (n-2)"
+        frmVentanaProceso ventana(entrada, nullptr);
+        QSignalSpy mejor(&ventana, &frmVentanaProceso::MejorResultado);
+        ventana.show();
+        QTRY_VERIFY_WITH_TIMEOUT(mejor.count() >= 1, 20000);
+        const int delCiclo = mejor.last().at(0).toInt();
+        ventana.findChild<QToolButton*>("cmdOPTIMIZAR")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(mejor.last().at(0).toInt() < delCiclo, 30000);
+        QCOMPARE(mejor.last().at(1).toLongLong(), 0LL); // no cycle: the optimizer
+        QCOMPARE(Texto(ventana, "lblCiclos"), QString("Optimizando ..."));
+        QCOMPARE(Texto(ventana, "lblMetodo"), QString("Mejor resultado: por el optimizador"));
+        QVERIFY(ventana.isVisible()); // it goes on until DETENER
+        prueba::Captura(&ventana, "ventana-proceso-optimizar.png");
+        ventana.Detener();
+        QTRY_VERIFY_WITH_TIMEOUT(!ventana.isVisible(), 20000);
+        const praxi::ResultadoReduccion& r = ventana.Resultado();
+        QVERIFY(ventana.Optimizado());
+        QCOMPARE(static_cast<int>(r.TablaReducidas.size()), mejor.last().at(0).toInt());
+        QCOMPARE(praxi::ContarCubiertas(jugados, condicionadas, r.TablaReducidas, 4),
+                 static_cast<int64_t>(condicionadas.size()));
+    }
+
+    // With optimizing seconds set, a run that ends by itself is optimized for that long.
+    void optimizarAutomaticamente() {
+        praxi::NumerosJugados jugados;
+        jugados.n = 12;
+        for (int p = 1; p <= 12; ++p)
+            jugados.numero[p] = static_cast<uint8_t>(p);
+        const std::vector<Combinacion> condicionadas = TodasLasApuestas(12);
+        praxi::EntradaReduccion entrada{jugados, condicionadas, true, {}};
+        entrada.opciones.tipo = 1; // "5 (n-1)"
+        entrada.opciones.ciclos = false;
+        frmVentanaProceso ventana(entrada, nullptr);
+        ventana.FijarSegundosOptimizar(1);
+        QCOMPARE(ventana.exec(), int(QDialog::Accepted));
+        const praxi::ResultadoReduccion& r = ventana.Resultado();
+        QVERIFY(r.registrado);
+        QVERIFY(ventana.Optimizado());
+        QCOMPARE(praxi::ContarCubiertas(jugados, condicionadas, r.TablaReducidas, 5),
+                 static_cast<int64_t>(condicionadas.size()));
     }
 
     void unFalloDelMotorCierraYSeInforma() {

@@ -2,7 +2,7 @@
 // The program's icons, drawn for it as SVG and built into the executable (recursos.qrc).
 // Names: "calcular", "garantias", "escrutador", "analisis", "sistemas_propios", "imprimir",
 // "ayuda", "abrir", "guardar", "nueva_base", "desactivar_filtros", "ver_resumen",
-// "ver_informe", "guardar_ascii", "imprimir_informe", "bloc_notas", "detener", "azar",
+// "ver_informe", "guardar_ascii", "imprimir_informe", "bloc_notas", "detener", "optimizar", "azar",
 // "marcar_todos", "desmarcar_todos", "fila" (arrow right), "columna" (arrow down),
 // "cargar_ascii" (load a text file), "borrar" (clear a list).
 
