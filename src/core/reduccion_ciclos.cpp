@@ -6,6 +6,7 @@
 // already finished, since the one-thread run could not record it either.
 #include <algorithm>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <thread>
 
@@ -37,6 +38,17 @@ public:
     }
 
     void Trabajar(int hilo, CicloVariante& v);
+    // A worker failed (out of memory, say): the others stop and the run reports the first failure.
+    void Fallar(std::exception_ptr e) {
+        {
+            std::lock_guard lock(m_);
+            if (!error_)
+                error_ = e;
+            terminado_.store(true);
+        }
+        cv_.notify_all();
+    }
+    std::exception_ptr Error() const { return error_; }
 
     // Smallest size known among the cycles after the committed ones and before `c`, or the
     // committed best. Lock-free: every value it can read is the size of an earlier cycle.
@@ -81,6 +93,7 @@ private:
     std::atomic<int64_t> comprometidos_{0};
     std::atomic<int32_t> mejorComprometido_;
     std::atomic<bool> terminado_{false};
+    std::exception_ptr error_;
 };
 
 class Contexto : public ContextoCiclo {
@@ -202,12 +215,23 @@ void EjecutarCiclos(Ejecucion& x, VarianteReduccion variante, const FabricaCiclo
     std::vector<std::unique_ptr<CicloVariante>> ciclos;
     for (int i = 0; i < hilos; ++i)
         ciclos.push_back(fabrica());
+    // An exception must not leave a worker thread (it would end the program): it is handed to
+    // the caller's thread once every worker has stopped.
+    const auto trabajar = [&d](int i, CicloVariante& v) {
+        try {
+            d.Trabajar(i, v);
+        } catch (...) {
+            d.Fallar(std::current_exception());
+        }
+    };
     {
         std::vector<std::jthread> otros;
         for (int i = 1; i < hilos; ++i)
-            otros.emplace_back([&d, i, v = ciclos[static_cast<size_t>(i)].get()] { d.Trabajar(i, *v); });
-        d.Trabajar(0, *ciclos[0]);
+            otros.emplace_back([&trabajar, i, v = ciclos[static_cast<size_t>(i)].get()] { trabajar(i, *v); });
+        trabajar(0, *ciclos[0]);
     }
+    if (d.Error())
+        std::rethrow_exception(d.Error());
 }
 
 } // namespace praxi::reduccion
