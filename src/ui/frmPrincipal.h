@@ -170,7 +170,6 @@ private:
     void FalloImportacion(const QString& descripcion);
     ficheros::DatosInforme DatosParaInforme() const;
     bool HayApuestasReducidas();
-    void AbrirInforme(const QString& nombre, const QByteArray& texto);
 
     praxi::Estado& estado_;
     ficheros::ConfigImpresion configImpresion_;

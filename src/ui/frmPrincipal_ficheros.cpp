@@ -12,6 +12,7 @@
 #include "ui/frmOpcionesGuardar.h"
 #include "ui/frmPrincipal.h"
 #include "ui/servicios/dialogos.h"
+#include "ui/servicios/informe.h"
 #include "ui/servicios/mensajes.h"
 #include "ui/servicios/shell.h"
 #include "ui/servicios/trabajo.h"
@@ -232,36 +233,20 @@ ficheros::DatosInforme frmPrincipal::DatosParaInforme() const {
     return d;
 }
 
-void frmPrincipal::AbrirInforme(const QString& nombre, const QByteArray& texto) {
-    const QString carpeta = Shell::CarpetaPrograma();
-    const QString error = ficheros::EscribirInforme(carpeta, nombre, texto).error;
-    if (!error.isEmpty()) {
-        Mensajes::Mostrar(this, error, Mensajes::Icono::Error);
-        return;
-    }
-    // Without a text editor the report is still there: say where.
-    const QString ruta = QDir(carpeta).filePath(nombre);
-    if (!Shell::AbrirFichero(ruta))
-        Mensajes::Mostrar(this,
-                          ficheros::MensajeErrorInforme(
-                              QStringLiteral("no se ha podido abrir el editor de textos; el informe está en ") +
-                              QDir::toNativeSeparators(ruta)),
-                          Mensajes::Icono::Error);
-}
-
 void frmPrincipal::MostrarResumen() {
-    AbrirInforme(QString::fromUtf8(ficheros::kFicheroResumen), ficheros::TextoResumen(DatosParaInforme()).toUtf8());
+    AbrirInforme(this, QString::fromUtf8(ficheros::kFicheroResumen),
+                 ficheros::TextoResumen(DatosParaInforme()).toUtf8());
 }
 
 void frmPrincipal::MostrarInformeEliminadas() {
-    AbrirInforme(QString::fromUtf8(ficheros::kFicheroEliminadas),
+    AbrirInforme(this, QString::fromUtf8(ficheros::kFicheroEliminadas),
                  ficheros::TextoInformeEliminadas(DatosParaInforme()).toUtf8());
 }
 
 void frmPrincipal::VerApuestas() {
     if (!HayApuestasReducidas())
         return;
-    AbrirInforme(QString::fromUtf8(ficheros::kFicheroApuestas),
+    AbrirInforme(this, QString::fromUtf8(ficheros::kFicheroApuestas),
                  ficheros::TextoApuestas(txtFicheroBASE_->text(), estado_.TablaReducidas,
                                          estado_.cfg.seleccion.CaballoJugado()));
 }

@@ -16,6 +16,7 @@
 #include "files/informes_herramientas.h"
 #include "ui/herramientas/comun.h"
 #include "ui/recursos/iconos.h"
+#include "ui/servicios/informe.h"
 #include "ui/servicios/mensajes.h"
 #include "ui/servicios/shell.h"
 #include "ui/servicios/ventanas.h"
@@ -153,17 +154,7 @@ void frmAnalisis::Mostrar() {
 }
 
 void frmAnalisis::VerAnalisis() {
-    const QString carpeta = Shell::CarpetaPrograma();
-    const QString nombre = QString::fromUtf8(ficheros::kFicheroAnalisis);
-    const QString error = ficheros::EscribirInforme(carpeta, nombre, ficheros::InformeAnalisis(analisis_)).error;
-    if (!error.isEmpty()) {
-        Mensajes::Mostrar(this, error, Mensajes::Icono::Error);
-        return;
-    }
-    if (!Shell::AbrirFichero(QDir(carpeta).filePath(nombre)))
-        Mensajes::Mostrar(this,
-                          ficheros::MensajeErrorInforme(QStringLiteral("no se ha podido abrir el editor de textos")),
-                          Mensajes::Icono::Error);
+    AbrirInforme(this, QString::fromUtf8(ficheros::kFicheroAnalisis), ficheros::InformeAnalisis(analisis_));
 }
 
 void frmAnalisis::reject() {

@@ -11,6 +11,7 @@
 #include "files/informes_herramientas.h"
 #include "ui/herramientas/comun.h"
 #include "ui/herramientas/frmEscrutar.h"
+#include "ui/servicios/informe.h"
 #include "ui/servicios/mensajes.h"
 #include "ui/servicios/shell.h"
 
@@ -109,19 +110,8 @@ void frmEscrutar::IrBoleto() {
 void frmEscrutar::VerBoletosPremiados() {
     const auto vacia = std::vector<ApuestaConCaballo>();
     const auto& tabla = escrutada_ ? *escrutada_ : vacia;
-    const QString carpeta = Shell::CarpetaPrograma();
-    const QString nombre = QString::fromUtf8(ficheros::kFicheroPremios);
-    const QString error =
-        ficheros::EscribirInforme(carpeta, nombre, ficheros::InformePremios(tabla, escrutinio_, ganadoraEscrutada_))
-            .error;
-    if (!error.isEmpty()) {
-        Mensajes::Mostrar(this, error, Mensajes::Icono::Error);
-        return;
-    }
-    if (!Shell::AbrirFichero(QDir(carpeta).filePath(nombre)))
-        Mensajes::Mostrar(this,
-                          ficheros::MensajeErrorInforme(QStringLiteral("no se ha podido abrir el editor de textos")),
-                          Mensajes::Icono::Error);
+    AbrirInforme(this, QString::fromUtf8(ficheros::kFicheroPremios),
+                 ficheros::InformePremios(tabla, escrutinio_, ganadoraEscrutada_));
 }
 
 } // namespace praxi::ui

@@ -17,6 +17,7 @@
 #include "ui/herramientas/frmGarantiasTOTAL.h"
 #include "ui/herramientas/frmOpcionesGuardarGarantias.h"
 #include "ui/servicios/dialogos.h"
+#include "ui/servicios/informe.h"
 #include "ui/servicios/mensajes.h"
 #include "ui/servicios/shell.h"
 #include "ui/servicios/trabajo.h"
@@ -187,19 +188,9 @@ bool frmGarantiasTOTAL::HayCalculo() {
 void frmGarantiasTOTAL::VerInforme() {
     if (trabajo_->EnCurso() || !HayCalculo())
         return;
-    const QString carpeta = Shell::CarpetaPrograma();
-    const QString nombre = QString::fromUtf8(ficheros::kFicheroGarantias);
     const QString texto =
         ficheros::TextoInformeGarantias(*resultado_, lbltitulo_[static_cast<int>(sistema_)]->text(), datos_->jugados.n);
-    const QString error = ficheros::EscribirInforme(carpeta, nombre, texto).error;
-    if (!error.isEmpty()) {
-        Mensajes::Mostrar(this, error, Mensajes::Icono::Error);
-        return;
-    }
-    if (!Shell::AbrirFichero(QDir(carpeta).filePath(nombre)))
-        Mensajes::Mostrar(this,
-                          ficheros::MensajeErrorInforme(QStringLiteral("no se ha podido abrir el editor de textos")),
-                          Mensajes::Icono::Error);
+    AbrirInforme(this, QString::fromUtf8(ficheros::kFicheroGarantias), texto);
 }
 
 void frmGarantiasTOTAL::Guardar() {
