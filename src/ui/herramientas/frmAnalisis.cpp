@@ -43,7 +43,7 @@ QLabel* Rotulo(const char* nombre, int i, const QString& accesible) {
 } // namespace
 
 frmAnalisis::frmAnalisis(const praxi::Estado& estado, int32_t publicApuestasAnalizar, QWidget* padre)
-    : QDialog(padre), estado_(estado), apuestas_(std::max(publicApuestasAnalizar, 0)) {
+    : DialogoSoloVolver(padre), estado_(estado), apuestas_(std::max(publicApuestasAnalizar, 0)) {
     setObjectName(QStringLiteral("frmAnalisis"));
     setWindowTitle(QStringLiteral("ANALISIS"));
     setModal(true);
@@ -80,10 +80,7 @@ frmAnalisis::frmAnalisis(const praxi::Estado& estado, int32_t publicApuestasAnal
 
     connect(cmdSwitch_, &QPushButton::clicked, this, &frmAnalisis::Conmutar);
     connect(cmdVerAnalisis_, &QToolButton::clicked, this, &frmAnalisis::VerAnalisis);
-    connect(cmdVolver_, &QPushButton::clicked, this, [this] {
-        volviendo_ = true;
-        accept();
-    });
+    connect(cmdVolver_, &QPushButton::clicked, this, &DialogoSoloVolver::Volver);
 }
 
 QWidget* frmAnalisis::CrearPanelNumeros() {
@@ -155,16 +152,6 @@ void frmAnalisis::Mostrar() {
 
 void frmAnalisis::VerAnalisis() {
     AbrirInforme(this, QString::fromUtf8(ficheros::kFicheroAnalisis), ficheros::InformeAnalisis(analisis_));
-}
-
-void frmAnalisis::reject() {
-    if (volviendo_)
-        QDialog::reject();
-}
-
-void frmAnalisis::closeEvent(QCloseEvent* evento) {
-    if (!volviendo_)
-        evento->ignore();
 }
 
 } // namespace praxi::ui

@@ -2,7 +2,6 @@
 // frmAnalisis, "ANALISIS": how often each number and each horse occurs in the reduced bets, as
 // counts or as percentages of the bets. A read-only view: it changes no program state.
 
-#include <QDialog>
 #include <array>
 
 #include "core/analisis.h"
@@ -12,9 +11,11 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 
+#include "ui/widgets/dialogo_volver.h"
+
 namespace praxi::ui {
 
-class frmAnalisis : public QDialog {
+class frmAnalisis : public DialogoSoloVolver {
     Q_OBJECT
 public:
     // `publicApuestasAnalizar`: how many reduced bets, from the first, to analyse (nReducidas).
@@ -29,11 +30,9 @@ public:
     void Conmutar();
 
 public slots:
-    void reject() override; // Escape: the window leaves only through "&Volver"
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
 
 private:
     QWidget* CrearPanelNumeros();
@@ -45,7 +44,6 @@ private:
     int32_t apuestas_;
     praxi::Analisis analisis_;
     bool porcentaje_ = false;
-    bool volviendo_ = false;
 
     std::array<QLabel*, praxi::kMaxNumero> lblN_{};
     std::array<QLabel*, praxi::kMaxCaballo> lblC_{};

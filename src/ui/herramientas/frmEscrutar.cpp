@@ -54,7 +54,7 @@ QToolButton* Imagen(const QString& nombre, const QString& icono, const QString& 
 } // namespace
 
 frmEscrutar::frmEscrutar(praxi::Estado& estado, int32_t apuestasATRATAR, QWidget* padre)
-    : QDialog(padre), estado_(estado), apuestasATRATAR_(apuestasATRATAR > 0 ? apuestasATRATAR : 0),
+    : DialogoSoloVolver(padre), estado_(estado), apuestasATRATAR_(apuestasATRATAR > 0 ? apuestasATRATAR : 0),
       tabla_(std::make_shared<const std::vector<praxi::ApuestaConCaballo>>()) {
     setObjectName(QStringLiteral("frmEscrutar"));
     setWindowTitle(QStringLiteral("ESCRUTADOR"));
@@ -295,10 +295,7 @@ void frmEscrutar::Conectar() {
     connect(txtIrBoleto_, &QLineEdit::returnPressed, this, &frmEscrutar::IrBoleto);
     connect(cmdVerBoletosPremiados_, &QToolButton::clicked, this, &frmEscrutar::VerBoletosPremiados);
     connect(timer1_, &QTimer::timeout, this, &frmEscrutar::CambiarColorEscrutando);
-    connect(cmdVolver_, &QPushButton::clicked, this, [this] {
-        volviendo_ = true;
-        accept();
-    });
+    connect(cmdVolver_, &QPushButton::clicked, this, &DialogoSoloVolver::Volver);
 }
 
 void frmEscrutar::showEvent(QShowEvent* evento) {
@@ -307,16 +304,6 @@ void frmEscrutar::showEvent(QShowEvent* evento) {
         activada_ = true;
         Activar();
     }
-}
-
-void frmEscrutar::reject() {
-    if (volviendo_)
-        QDialog::reject();
-}
-
-void frmEscrutar::closeEvent(QCloseEvent* evento) {
-    if (!volviendo_)
-        evento->ignore();
 }
 
 } // namespace praxi::ui

@@ -4,7 +4,6 @@
 // summary; the bets show six at a time, one slip per page, with their hits. The winning
 // combination is the BASE's own (Estado::cfg.ganadora): set here, saved with the BASE.
 
-#include <QDialog>
 #include <array>
 #include <memory>
 #include <optional>
@@ -25,12 +24,14 @@ class QRadioButton;
 class QTimer;
 class QToolButton;
 
+#include "ui/widgets/dialogo_volver.h"
+
 namespace praxi::ui {
 
 class RejillaNumeros;
 class TrabajoSegundoPlano;
 
-class frmEscrutar : public QDialog {
+class frmEscrutar : public DialogoSoloVolver {
     Q_OBJECT
 public:
     // `apuestasATRATAR`: the reduced bets to scrutinise (nReducidas, 0 when there are none).
@@ -54,11 +55,9 @@ public:
     void FijarSemilla(uint64_t semilla) { semilla_ = semilla; }
 
 public slots:
-    void reject() override; // Escape: the window leaves only through "&Volver"
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
 
 private:
     using Tabla = std::shared_ptr<const std::vector<praxi::ApuestaConCaballo>>;
@@ -107,7 +106,6 @@ private:
     int32_t actuales_ = 0; // bets of the current combination (lblApuCombinacionActual)
     int modo_ = 0;         // 0: current combination; 1: bets of a file
     int32_t boletoActual_ = 1;
-    bool volviendo_ = false;
     bool activada_ = false;
     praxi::Generador generador_;
     std::optional<uint64_t> semilla_;

@@ -78,7 +78,7 @@ EntradaGarantias frmGarantiasTOTAL::Datos::Entrada(SistemaGarantias sistema, int
 
 frmGarantiasTOTAL::frmGarantiasTOTAL(Estado& estado, int64_t condicionadas, ficheros::OpcionesASCII& opciones,
                                      QWidget* padre)
-    : QDialog(padre), estado_(estado), opciones_(opciones), motor_(&CalcularGarantias),
+    : DialogoSoloVolver(padre), estado_(estado), opciones_(opciones), motor_(&CalcularGarantias),
       trabajo_(new TrabajoSegundoPlano(this)) {
     auto datos = std::make_shared<Datos>();
     datos->jugados = estado.jugados;

@@ -4,7 +4,6 @@
 // combination and columns "de 06".."de 00", a summary meant to be copied, a tabulated report
 // and the save of the combinations of one row. The calculation runs on a worker thread.
 
-#include <QDialog>
 #include <QPointer>
 #include <array>
 #include <atomic>
@@ -24,12 +23,14 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 
+#include "ui/widgets/dialogo_volver.h"
+
 namespace praxi::ui {
 
 class BarraProgreso;
 class TrabajoSegundoPlano;
 
-class frmGarantiasTOTAL : public QDialog {
+class frmGarantiasTOTAL : public DialogoSoloVolver {
     Q_OBJECT
 public:
     static constexpr int kFilas = kNumerosPorApuesta + 1; // rows and columns 6..0
@@ -56,10 +57,8 @@ public:
     static QString TextoDetenido();
 
 public slots:
-    void reject() override; // Escape does not leave the window
 
 protected:
-    void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -101,7 +100,6 @@ private:
     SistemaGarantias sistema_ = SistemaGarantias::Total;
     bool cargando_ = false; // while loading, a change of the type does not calculate
     bool importadoDisponible_ = false;
-    bool volviendo_ = false;
     int64_t apuestasSistemaTotal_ = 0;
     TrabajoSegundoPlano* trabajo_ = nullptr;
     QPointer<QWidget> foco_; // the control that had the focus when the job started

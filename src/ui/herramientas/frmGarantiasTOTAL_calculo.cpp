@@ -247,17 +247,7 @@ void frmGarantiasTOTAL::Volver() {
         return;
     resultado_.reset();
     std::vector<Combinacion>().swap(estado_.TablaApuestas);
-    volviendo_ = true;
-    accept();
-}
-
-void frmGarantiasTOTAL::reject() {}
-
-void frmGarantiasTOTAL::closeEvent(QCloseEvent* evento) {
-    if (volviendo_)
-        QDialog::closeEvent(evento);
-    else
-        evento->ignore();
+    DialogoSoloVolver::Volver();
 }
 
 } // namespace praxi::ui

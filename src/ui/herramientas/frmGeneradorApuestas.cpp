@@ -68,7 +68,7 @@ QLabel* Contador(const QString& nombre, const QString& accesible) {
 } // namespace
 
 frmGeneradorApuestas::frmGeneradorApuestas(ficheros::OpcionesASCII& opciones, CargarEnPrincipal cargar, QWidget* padre)
-    : QDialog(padre), opciones_(opciones), cargar_(std::move(cargar)) {
+    : DialogoSoloVolver(padre), opciones_(opciones), cargar_(std::move(cargar)) {
     setObjectName(QStringLiteral("frmGeneradorApuestas"));
     setWindowTitle(QStringLiteral("GENERAR APUESTAS ALEATORIAS"));
     setModal(true);
@@ -186,10 +186,7 @@ void frmGeneradorApuestas::Conectar() {
     connect(cmdAlazar_, &QPushButton::clicked, this, &frmGeneradorApuestas::Azar);
     connect(cmdGenerar_, &QPushButton::clicked, this, &frmGeneradorApuestas::Generar);
     connect(trabajo_, &TrabajoSegundoPlano::Progreso, picFondoProgressBar_, &BarraProgreso::PonerProgreso);
-    connect(cmdVolver_, &QPushButton::clicked, this, [this] {
-        volviendo_ = true;
-        accept();
-    });
+    connect(cmdVolver_, &QPushButton::clicked, this, &DialogoSoloVolver::Volver);
 }
 
 void frmGeneradorApuestas::ActualizarContadores() {
@@ -300,16 +297,6 @@ void frmGeneradorApuestas::Ocupar(bool ocupado) {
         w->setEnabled(!ocupado);
     if (ocupado)
         picFondoProgressBar_->PonerProgreso(0);
-}
-
-void frmGeneradorApuestas::reject() {
-    if (volviendo_)
-        QDialog::reject();
-}
-
-void frmGeneradorApuestas::closeEvent(QCloseEvent* evento) {
-    if (!volviendo_)
-        evento->ignore();
 }
 
 } // namespace praxi::ui

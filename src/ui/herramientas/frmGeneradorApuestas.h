@@ -3,7 +3,6 @@
 // of random distinct bets, written as a bet file and, if the player wants, loaded into the
 // main window as its imported system. Works on its own selection.
 
-#include <QDialog>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -18,13 +17,15 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
+#include "ui/widgets/dialogo_volver.h"
+
 namespace praxi::ui {
 
 class BarraProgreso;
 class RejillaNumeros;
 class TrabajoSegundoPlano;
 
-class frmGeneradorApuestas : public QDialog {
+class frmGeneradorApuestas : public DialogoSoloVolver {
     Q_OBJECT
 public:
     // Loads a written bet file into the main window as importing it would.
@@ -43,11 +44,8 @@ public:
     void FijarSemilla(uint64_t semilla) { semilla_ = semilla; }
 
 public slots:
-    void reject() override; // Escape: the window leaves only through "&Volver"
 
 protected:
-    void closeEvent(QCloseEvent* evento) override;
-
 private:
     QWidget* CrearPanelNumeros();
     QWidget* CrearPanelCaballos();
@@ -63,7 +61,6 @@ private:
     CargarEnPrincipal cargar_;
     praxi::Generador generador_;
     std::optional<uint64_t> semilla_;
-    bool volviendo_ = false;
     TrabajoSegundoPlano* trabajo_ = nullptr;
 
     RejillaNumeros* rejillaNumeros_ = nullptr;
