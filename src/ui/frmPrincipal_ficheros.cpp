@@ -22,8 +22,6 @@ namespace praxi::ui {
 
 namespace {
 
-const QString kFiltroApuestas = QStringLiteral(
-    "Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|");
 const QString kNoHayApuestas = QStringLiteral("ERROR: No hay apuestas generadas");
 const QString kErrorImportar = QStringLiteral("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO");
 const QString kErrorGuardarApuestas = QStringLiteral("ERROR AL GUARDAR EL FICHERO");
@@ -32,11 +30,6 @@ constexpr size_t kExportacionLarga = 50000;
 
 Mensajes::Icono IconoDe(ficheros::MensajeImportacion::Icono i) {
     return i == ficheros::MensajeImportacion::Icono::Critico ? Mensajes::Icono::Error : Mensajes::Icono::Aviso;
-}
-
-// A chosen name without extension gets ".txt", as a player expects of a bet file.
-QString ConExtension(const QString& ruta) {
-    return QFileInfo(ruta).suffix().isEmpty() ? ruta + QStringLiteral(".txt") : ruta;
 }
 
 } // namespace
@@ -55,11 +48,7 @@ void frmPrincipal::TerminarTareaLarga() {
 void frmPrincipal::ImportarDesdeFichero() {
     if (calculoEnCurso_)
         return;
-    PeticionDialogo p;
-    p.propietario = this;
-    p.filtro = kFiltroApuestas;
-    p.indiceFiltro = 1;
-    p.titulo = QStringLiteral("Abrir Fichero");
+    const PeticionDialogo p = Dialogos::AbrirApuestas(this);
     const QString ruta = Dialogos::AbrirFichero(p);
     if (!ruta.isEmpty())
         ImportarRuta(ruta);
@@ -186,13 +175,8 @@ void frmPrincipal::GuardarApuestasASCII() {
     frmOpcionesGuardar opciones(opcionesASCII_, this);
     opciones.exec();
 
-    PeticionDialogo p;
-    p.propietario = this;
-    p.filtro = kFiltroApuestas;
-    p.indiceFiltro = 1;
-    p.titulo = QStringLiteral("Guardar las apuestas en Modo ASCII");
-    p.nombrePropuesto = QStringLiteral("Apuestas.txt");
-    p.rutaFinal = &ConExtension;
+    const PeticionDialogo p = Dialogos::GuardarApuestas(this, QStringLiteral("Guardar las apuestas en Modo ASCII"),
+                                                        QStringLiteral("Apuestas.txt"));
     const QString ruta = Dialogos::GuardarFichero(p);
     if (ruta.isEmpty())
         return;

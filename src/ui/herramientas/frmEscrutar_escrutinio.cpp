@@ -29,8 +29,6 @@ using namespace herramientas;
 
 namespace {
 
-const QString kFiltroApuestas = QStringLiteral(
-    "Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|");
 const QString kErrorImportar = QStringLiteral("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO");
 
 // The caption that names the mode not chosen is dimmed.
@@ -139,11 +137,7 @@ void frmEscrutar::AplicarModo() {
 void frmEscrutar::CargarFichero() {
     if (Ocupado() || ModoActual())
         return;
-    PeticionDialogo p;
-    p.propietario = this;
-    p.filtro = kFiltroApuestas;
-    p.indiceFiltro = 1;
-    p.titulo = QStringLiteral("Abrir Fichero");
+    const PeticionDialogo p = Dialogos::AbrirApuestas(this);
     const QString ruta = Dialogos::AbrirFichero(p);
     if (ruta.isEmpty())
         return;

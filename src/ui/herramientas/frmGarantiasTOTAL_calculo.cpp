@@ -30,15 +30,8 @@ namespace {
 const QString kSinCalculo = QStringLiteral("ERROR: NO SE HAN CALCULADO LAS GARANTIAS NI LOS PORCENTAJES");
 const QString kTituloCalculo = QStringLiteral("Calculando garantías y porcentajes ...");
 const QString kTituloGuardar = QStringLiteral("Guardando por favor espere ...");
-const QString kFiltroApuestas = QStringLiteral(
-    "Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|");
 const QColor kTituloElegido(64, 64, 64);
 const QColor kTituloOtro(128, 128, 128);
-
-// A chosen name without extension gets ".txt", as a player expects of a bet file.
-QString ConExtension(const QString& ruta) {
-    return QFileInfo(ruta).suffix().isEmpty() ? ruta + QStringLiteral(".txt") : ruta;
-}
 
 } // namespace
 
@@ -209,13 +202,8 @@ void frmGarantiasTOTAL::Guardar() {
     if (posicion < 0 || posicion >= static_cast<int>(filas.size()))
         return;
 
-    PeticionDialogo p;
-    p.propietario = this;
-    p.filtro = kFiltroApuestas;
-    p.indiceFiltro = 1;
-    p.titulo = QStringLiteral("Guardar en modo ASCII(texto) las apuestas");
-    p.nombrePropuesto = QStringLiteral("Garantias.txt");
-    p.rutaFinal = &ConExtension;
+    const PeticionDialogo p = Dialogos::GuardarApuestas(
+        this, QStringLiteral("Guardar en modo ASCII(texto) las apuestas"), QStringLiteral("Garantias.txt"));
     const QString ruta = Dialogos::GuardarFichero(p);
     if (ruta.isEmpty())
         return;

@@ -35,15 +35,8 @@ using namespace herramientas;
 
 namespace {
 
-const QString kFiltroApuestas = QStringLiteral(
-    "Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|");
 const QString kPreguntaCargar = QStringLiteral("¿ DESEA CARGAR LAS APUESTAS GENERADAS EN LA VENTANA PRINCIPAL ?");
 const QString kErrorGuardar = QStringLiteral("ERROR AL GUARDAR EL FICHERO");
-
-// A chosen name without extension gets ".txt", as a player expects of a bet file.
-QString ConExtension(const QString& ruta) {
-    return QFileInfo(ruta).suffix().isEmpty() ? ruta + QStringLiteral(".txt") : ruta;
-}
 
 QToolButton* Imagen(const QString& nombre, const QString& icono, const QString& ayuda) {
     auto* b = Nombrar(new QToolButton, nombre, ayuda);
@@ -240,13 +233,8 @@ void frmGeneradorApuestas::Generar() {
 
     frmOpcionesGuardar dialogoOpciones(opciones_, this);
     dialogoOpciones.exec();
-    PeticionDialogo p;
-    p.propietario = this;
-    p.filtro = kFiltroApuestas;
-    p.indiceFiltro = 1;
-    p.titulo = QStringLiteral("Guardar las apuestas generadas en Modo ASCII");
-    p.nombrePropuesto = QStringLiteral("ApuestasGeneradas.txt");
-    p.rutaFinal = &ConExtension;
+    const PeticionDialogo p = Dialogos::GuardarApuestas(
+        this, QStringLiteral("Guardar las apuestas generadas en Modo ASCII"), QStringLiteral("ApuestasGeneradas.txt"));
     const QString ruta = Dialogos::GuardarFichero(p);
     if (ruta.isEmpty())
         return;

@@ -14,6 +14,13 @@ namespace praxi::ui {
 namespace {
 
 const QString kClaveCarpeta = QStringLiteral("dialogos/carpeta");
+const QString kFiltroApuestas = QStringLiteral(
+    "Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|Todos los archivos (*.*)|*.*|");
+
+// A chosen name without extension gets ".txt", as a player expects of a bet file.
+QString ConExtensionTxt(const QString& ruta) {
+    return QFileInfo(ruta).suffix().isEmpty() ? ruta + QStringLiteral(".txt") : ruta;
+}
 
 struct RespuestaGuion {
     QString ruta;
@@ -114,6 +121,23 @@ QString Mostrar(Tipo tipo, const PeticionDialogo& p, const QString& nombre) {
 }
 
 } // namespace
+
+PeticionDialogo Dialogos::AbrirApuestas(QWidget* propietario) {
+    PeticionDialogo p;
+    p.propietario = propietario;
+    p.filtro = kFiltroApuestas;
+    p.indiceFiltro = 1;
+    p.titulo = QStringLiteral("Abrir Fichero");
+    return p;
+}
+
+PeticionDialogo Dialogos::GuardarApuestas(QWidget* propietario, const QString& titulo, const QString& propuesto) {
+    PeticionDialogo p = AbrirApuestas(propietario);
+    p.titulo = titulo;
+    p.nombrePropuesto = propuesto;
+    p.rutaFinal = &ConExtensionTxt;
+    return p;
+}
 
 QString Dialogos::AbrirFichero(const PeticionDialogo& p) {
     return Aceptada(Mostrar(Tipo::Abrir, p, {}));

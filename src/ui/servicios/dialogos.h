@@ -24,6 +24,11 @@ struct PeticionDialogo {
 
 class Dialogos {
 public:
+    // The requests of bet files (".TXT", ".ASC"): the open dialog titled "Abrir Fichero", and a save
+    // dialog that adds ".txt" to a name without extension.
+    static PeticionDialogo AbrirApuestas(QWidget* propietario);
+    static PeticionDialogo GuardarApuestas(QWidget* propietario, const QString& titulo, const QString& propuesto);
+
     // The chosen path, or "" when cancelled. The open dialog accepts only existing files.
     static QString AbrirFichero(const PeticionDialogo& p);
     // The final path (after `rutaFinal`), or "" when cancelled. It asks before replacing a file
