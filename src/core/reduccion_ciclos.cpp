@@ -43,7 +43,7 @@ public:
         {
             std::lock_guard lock(m_);
             if (!error_)
-                error_ = e;
+                error_ = std::move(e);
             terminado_.store(true);
         }
         cv_.notify_all();
@@ -213,6 +213,7 @@ void EjecutarCiclos(Ejecucion& x, VarianteReduccion variante, const FabricaCiclo
     const int hilos = x.op.ciclos ? HilosPedidos(x.op.hilos) : 1;
     Conductor d(x, variante, hilos);
     std::vector<std::unique_ptr<CicloVariante>> ciclos;
+    ciclos.reserve(static_cast<size_t>(hilos));
     for (int i = 0; i < hilos; ++i)
         ciclos.push_back(fabrica());
     // An exception must not leave a worker thread (it would end the program): it is handed to

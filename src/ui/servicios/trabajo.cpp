@@ -72,7 +72,7 @@ void TrabajoSegundoPlano::Detener() {
         canal_->detener = true;
 }
 
-QString TrabajoSegundoPlano::Descripcion(std::exception_ptr error) {
+QString TrabajoSegundoPlano::Descripcion(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::bad_alloc&) {

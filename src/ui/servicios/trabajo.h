@@ -61,18 +61,18 @@ public:
     // nothing). `alFallar` gets the description only ("memoria insuficiente"); callers add the
     // "ERROR: " or the message of their flow.
     template <class Trabajo, class AlTerminar>
-    bool Lanzar(Trabajo trabajo, AlTerminar alTerminar, std::function<void(const QString&)> alFallar) {
+    bool Lanzar(Trabajo trabajo, AlTerminar alTerminar, const std::function<void(const QString&)>& alFallar) {
         using R = std::invoke_result_t<Trabajo&, ControlTrabajo&>;
         // Held by shared pointers so that move-only parameters and results travel too.
         auto t = std::make_shared<Trabajo>(std::move(trabajo));
         auto fin = std::make_shared<AlTerminar>(std::move(alTerminar));
         auto resultado = std::make_shared<std::optional<R>>();
         return Empezar([t, resultado](ControlTrabajo& c) { resultado->emplace((*t)(c)); },
-                       [fin, resultado] { (*fin)(std::move(**resultado)); }, std::move(alFallar));
+                       [fin, resultado] { (*fin)(std::move(**resultado)); }, alFallar);
     }
 
     // The Spanish description of a caught exception.
-    static QString Descripcion(std::exception_ptr error);
+    static QString Descripcion(const std::exception_ptr& error);
 
 signals:
     void Progreso(int valor, const QString& texto);
