@@ -173,6 +173,7 @@ void frmPrincipal::Conectar() {
     connect(menuManual_, &QAction::triggered, this, &frmPrincipal::AbrirManual);
     connect(menuWeb_, &QAction::triggered, this, &frmPrincipal::AbrirWeb);
     ConectarHerramientas();
+    ConectarInformacion();
     connect(menuSalir_, &QAction::triggered, this, [this] {
         if (!combinacionGuardada_ && !Mensajes::Preguntar(this, kPreguntaSalir))
             return;
