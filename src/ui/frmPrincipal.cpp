@@ -225,6 +225,8 @@ void frmPrincipal::closeEvent(QCloseEvent* evento) {
 }
 
 bool frmPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == cmdAlazar_)
+        return FiltrarAzar(evento);
     for (int i = 0; i < praxi::kNumFiltros; ++i) {
         if (objeto != lblFiltro_[i])
             continue;

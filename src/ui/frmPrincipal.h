@@ -163,6 +163,8 @@ private:
     // The help side's windows (frmPrincipal_informacion.cpp).
     void ConectarInformacion();
     void AbrirComprobarVersion();
+    void AbrirAcercaDe();
+    bool FiltrarAzar(QEvent* evento);
 
     // Bet files and reports (frmPrincipal_ficheros.cpp).
     void ImportarRuta(const QString& ruta);

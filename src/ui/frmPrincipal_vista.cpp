@@ -118,7 +118,7 @@ void frmPrincipal::CrearAcciones() {
     imgAyuda_ = icono("imgAyuda", QStringLiteral("Ayuda"), "ayuda");
 
     // Their windows come with later versions of the program.
-    for (QObject* o : std::initializer_list<QObject*>{menuImprimirCombinacion_, menuSistemasPropios_, menuAcercade_,
+    for (QObject* o : std::initializer_list<QObject*>{menuImprimirCombinacion_, menuSistemasPropios_,
                                                       imgSistemasPropios_, imgImprimir_})
         pendientes_.insert(o);
 }

@@ -20,8 +20,9 @@ struct CasoLectura {
 
 TEST(FicheroVersion, RecorreTresNivelesYSeQuedaConElUltimo) {
     const std::vector<CasoLectura> casos = {
-        {"tres niveles", "<r><c><PROGRAMA nombre='PRAXILANDOR' version='2.0' revision='1' fechaversion='x'/>"
-                         "<NOVEDADES texto='a&#10;b'/></c></r>",
+        {"tres niveles",
+         "<r><c><PROGRAMA nombre='PRAXILANDOR' version='2.0' revision='1' fechaversion='x'/>"
+         "<NOVEDADES texto='a&#10;b'/></c></r>",
          "2.0", "a\nb"},
         {"minusculas", "<r><c><programa nombre='praxilandor' version='2.1'/><novedades texto='n'/></c></r>", "2.1",
          "n"},
@@ -62,8 +63,8 @@ TEST(FicheroVersion, TextosDelEstado) {
     // Case and blanks count: the comparison is exact.
     for (const QString& leida : {QString("1.0.0 "), QString("1.0.0A"), QString("2.0")}) {
         auto nueva = CompararVersion(leida, "1.0.0a", web);
-        EXPECT_EQ(nueva.texto,
-                  "Existe una nueva versión disponible\nNueva versión: " + leida + "\nConsulte más información en https://w");
+        EXPECT_EQ(nueva.texto, "Existe una nueva versión disponible\nNueva versión: " + leida +
+                                   "\nConsulte más información en https://w");
         EXPECT_TRUE(nueva.aviso);
     }
     EXPECT_EQ(CompararVersion("", "1.0.0", web).texto,

@@ -87,29 +87,32 @@ private slots:
         QTest::addColumn<QString>("novedades");
         QTest::addRow("nueva version") << Http(Fichero("PROGRAMA", "9.9.9", "a&#10;b"))
                                        << "Existe una nueva versión disponible\nNueva versión: 9.9.9\n"
-                                          "Consulte más información en " + kWeb
+                                          "Consulte más información en " +
+                                              kWeb
                                        << false << "a\nb";
-        QTest::addRow("la misma") << Http(Fichero("PROGRAMA", kActual)) << "Usted ya tiene la última versión.\n"
-                                                                            "No hay nueva versión disponible."
+        QTest::addRow("la misma") << Http(Fichero("PROGRAMA", kActual))
+                                  << "Usted ya tiene la última versión.\n"
+                                     "No hay nueva versión disponible."
                                   << true << "";
-        QTest::addRow("otro programa")
-            << Http("<r><c><PROGRAMA nombre='OTRO' version='" + kActual + "'/><NOVEDADES texto='n'/></c></r>")
-            << "Existe una nueva versión disponible\nConsulte más información en " + kWeb << false << "n";
+        QTest::addRow("otro programa") << Http("<r><c><PROGRAMA nombre='OTRO' version='" + kActual +
+                                               "'/><NOVEDADES texto='n'/></c></r>")
+                                       << "Existe una nueva versión disponible\nConsulte más información en " + kWeb
+                                       << false << "n";
         QTest::addRow("minusculas") << Http(Fichero("programa", kActual).replace("NOVEDADES", "novedades"))
                                     << "Usted ya tiene la última versión.\nNo hay nueva versión disponible." << true
                                     << "";
         QTest::addRow("sin longitud") << Http(Fichero("PROGRAMA", kActual), "200 OK", false)
                                       << "Usted ya tiene la última versión.\nNo hay nueva versión disponible." << true
                                       << "";
-        QTest::addRow("mal formado") << Http("<VERSIONES><PROGRAMAS>") << kNoPosible + "Error de conexión (4)."
-                                     << false << "";
-        QTest::addRow("error del servidor") << Http("no", "404 Not Found")
-                                            << kNoPosible + "Error de conexión a internet (203)." << false << "";
+        QTest::addRow("mal formado") << Http("<VERSIONES><PROGRAMAS>") << kNoPosible + "Error de conexión (4)." << false
+                                     << "";
+        QTest::addRow("error del servidor")
+            << Http("no", "404 Not Found") << kNoPosible + "Error de conexión a internet (203)." << false << "";
         QByteArray grande(5 * 1024 * 1024, 'x');
         QTest::addRow("5 MB anunciados") << Http(grande) << kNoPosible + "Error de conexión a internet (299)." << false
                                          << "";
-        QTest::addRow("5 MB sin longitud") << Http(grande, "200 OK", false)
-                                           << kNoPosible + "Error de conexión a internet (299)." << false << "";
+        QTest::addRow("5 MB sin longitud")
+            << Http(grande, "200 OK", false) << kNoPosible + "Error de conexión a internet (299)." << false << "";
     }
     void respuestasDelServidor() {
         QFETCH(QByteArray, respuesta);

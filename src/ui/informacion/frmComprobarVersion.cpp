@@ -90,7 +90,9 @@ QString frmComprobarVersion::DireccionBase() {
     return ajuste.isEmpty() ? QString::fromUtf8(kWebPrograma) : ajuste;
 }
 
-void frmComprobarVersion::FijarEspera(std::chrono::milliseconds espera) { espera_->setInterval(espera); }
+void frmComprobarVersion::FijarEspera(std::chrono::milliseconds espera) {
+    espera_->setInterval(espera);
+}
 
 void frmComprobarVersion::Comprobar() {
     if (respuesta_)
