@@ -94,8 +94,7 @@ private slots:
         QVERIFY(w->BotonResaltado());
         prueba::Captura(w, "autor.png");
         QTest::mouseMove(w->findChild<QWidget*>(QStringLiteral("picICONOS")), QPoint(2, 2));
-        QMouseEvent mueve(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
-                          Qt::NoModifier);
+        QMouseEvent mueve(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w->findChild<QWidget*>(QStringLiteral("picICONOS")), &mueve);
         QVERIFY(!w->BotonResaltado());
 

@@ -88,7 +88,9 @@ bool frmAcercaDe::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 // A failure to open the address is silent.
-void frmAcercaDe::AbrirWeb() { (void)Shell::AbrirUrl(QString::fromUtf8(kWebPrograma)); }
+void frmAcercaDe::AbrirWeb() {
+    (void)Shell::AbrirUrl(QString::fromUtf8(kWebPrograma));
+}
 
 void frmAcercaDe::paintEvent(QPaintEvent*) {
     QPainter p(this);

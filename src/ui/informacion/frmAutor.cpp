@@ -5,9 +5,9 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSvgRenderer>
 #include <QPainter>
 #include <QPixmap>
+#include <QSvgRenderer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
