@@ -203,7 +203,8 @@ void frmPrincipal::Cargar() {
 }
 
 void frmPrincipal::AbrirManual() {
-    if (!Shell::AbrirFichero(Shell::CarpetaPrograma() + QLatin1Char('/') + kManual))
+    const QString encontrado = Shell::BuscarDatos(kManual);
+    if (!Shell::AbrirFichero(encontrado.isEmpty() ? Shell::RutaPrograma(kManual) : encontrado))
         Mensajes::Mostrar(this, kErrorManual, Mensajes::Icono::Error);
 }
 
