@@ -83,7 +83,7 @@ frmComprobarVersion::~frmComprobarVersion() {
 }
 
 QString frmComprobarVersion::DireccionBase() {
-    const QString entorno = qEnvironmentVariable("PRAXILANDOR_URL_VERSION");
+    QString entorno = qEnvironmentVariable("PRAXILANDOR_URL_VERSION");
     if (!entorno.isEmpty())
         return entorno;
     const QString ajuste = Ajustes::Leer(QStringLiteral("version/direccion")).toString().trimmed();
