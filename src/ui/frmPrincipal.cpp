@@ -180,6 +180,7 @@ void frmPrincipal::Conectar() {
     connect(menuManual_, &QAction::triggered, this, &frmPrincipal::AbrirManual);
     connect(menuWeb_, &QAction::triggered, this, &frmPrincipal::AbrirWeb);
     ConectarHerramientas();
+    ConectarInformacion();
     connect(menuSalir_, &QAction::triggered, this, [this] {
         if (!combinacionGuardada_ && !Mensajes::Preguntar(this, kPreguntaSalir))
             return;
@@ -209,7 +210,8 @@ void frmPrincipal::Cargar() {
 }
 
 void frmPrincipal::AbrirManual() {
-    if (!Shell::AbrirFichero(Shell::CarpetaPrograma() + QLatin1Char('/') + kManual))
+    const QString encontrado = Shell::BuscarDatos(kManual);
+    if (!Shell::AbrirFichero(encontrado.isEmpty() ? Shell::RutaPrograma(kManual) : encontrado))
         Mensajes::Mostrar(this, kErrorManual, Mensajes::Icono::Error);
 }
 
@@ -231,6 +233,8 @@ void frmPrincipal::closeEvent(QCloseEvent* evento) {
 }
 
 bool frmPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == cmdAlazar_)
+        return FiltrarAzar(evento);
     for (int i = 0; i < praxi::kNumFiltros; ++i) {
         if (objeto != lblFiltro_[i])
             continue;

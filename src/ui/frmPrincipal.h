@@ -4,6 +4,7 @@
 // state of its own beyond its controls: the state lives in the Estado it is given.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QSet>
 #include <array>
 #include <atomic>
@@ -19,6 +20,7 @@
 #include "files/importar_ascii.h"
 #include "files/informes.h"
 #include "ui/frmVentanaProceso.h"
+#include "ui/informacion/frmComprobarVersion.h"
 
 class QAction;
 class QCheckBox;
@@ -158,6 +160,12 @@ private:
     void AbrirAnalisis();
     void AbrirGenerador();
 
+    // The help side's windows (frmPrincipal_informacion.cpp).
+    void ConectarInformacion();
+    void AbrirComprobarVersion();
+    void AbrirAcercaDe();
+    bool FiltrarAzar(QEvent* evento);
+
     // Bet files and reports (frmPrincipal_ficheros.cpp).
     void ImportarRuta(const QString& ruta);
     void EmpezarTareaLarga();
@@ -181,9 +189,10 @@ private:
     praxi::Generador generador_;
     frmVentanaProceso::MotorReduccion motorReduccion_;
     MotorGeneracion motorGeneracion_;
-    TrabajoSegundoPlano* trabajo_ = nullptr; // child: stops and is waited for before the state goes
-    QSet<QObject*> pendientes_;              // controls whose windows come later: always disabled
-    ficheros::OpcionesASCII opcionesASCII_;  // kept for the whole run, shared by the save dialogs
+    TrabajoSegundoPlano* trabajo_ = nullptr;       // child: stops and is waited for before the state goes
+    QPointer<frmComprobarVersion> ventanaVersion_; // not modal: one at a time, beside this window
+    QSet<QObject*> pendientes_;                    // controls whose windows come later: always disabled
+    ficheros::OpcionesASCII opcionesASCII_;        // kept for the whole run, shared by the save dialogs
 
     // Menus and actions.
     QMenu* menuArchivo_ = nullptr;

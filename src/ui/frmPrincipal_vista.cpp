@@ -118,9 +118,8 @@ void frmPrincipal::CrearAcciones() {
     imgAyuda_ = icono("imgAyuda", QStringLiteral("Ayuda"), "ayuda");
 
     // Their windows come with later versions of the program.
-    for (QObject* o :
-         std::initializer_list<QObject*>{menuImprimirCombinacion_, menuSistemasPropios_, menuComprobarVersion_,
-                                         menuAcercade_, imgSistemasPropios_, imgImprimir_})
+    for (QObject* o : std::initializer_list<QObject*>{menuImprimirCombinacion_, menuSistemasPropios_,
+                                                      imgSistemasPropios_, imgImprimir_})
         pendientes_.insert(o);
 }
 

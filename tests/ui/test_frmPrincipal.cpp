@@ -76,7 +76,7 @@ private slots:
         QVERIFY(v.Control<QCheckBox>("chkActivarCiclos")->isChecked());
         QVERIFY(!v.Control("txtFicheroASCII")->isVisible());
         // Windows of later versions: present but not available.
-        for (const char* nombre : {"menuSistemasPropios", "menuAcercade", "imgImprimir"})
+        for (const char* nombre : {"menuSistemasPropios", "imgImprimir"})
             QVERIFY2(!v.Control<QAction>(QString::fromLatin1(nombre))->isEnabled(), nombre);
         QVERIFY(!v.Control("cmdImprimirInformeApuestas")->isEnabled());
         QVERIFY(v.Control("cmdVerInformeEliminadas")->isEnabled());

@@ -197,6 +197,26 @@ private slots:
         qputenv("PRAXILANDOR_DIR", anterior);
     }
 
+    // The manual is found in the program folder, beside the executable, or in the installed data
+    // folder next to bin/, in that order.
+    void datosDelProgramaEnSusTresCarpetas() {
+        const QString nombre = QStringLiteral("datos_prueba_%1.pdf").arg(QCoreApplication::applicationPid());
+        const QString ejecutable = QCoreApplication::applicationDirPath();
+        const QString instalada = QDir::cleanPath(ejecutable + "/../share/praxilandor");
+        const QStringList carpetas{instalada, ejecutable, Shell::CarpetaPrograma()};
+        QVERIFY(Shell::BuscarDatos(nombre).isEmpty());
+        QDir().mkpath(instalada);
+        for (const QString& carpeta : carpetas) {
+            QFile f(QDir(carpeta).filePath(nombre));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.close();
+            QCOMPARE(Shell::BuscarDatos(nombre), QDir(carpeta).filePath(nombre));
+        }
+        for (const QString& carpeta : carpetas)
+            QFile::remove(QDir(carpeta).filePath(nombre));
+        QDir().rmpath(instalada);
+    }
+
     void shellGuionizadoRegistraYFallaSinFichero() {
         QTemporaryDir carpeta;
         const QString existe = QDir(carpeta.path()).filePath("PRAXILANDOR_INFORME.txt");

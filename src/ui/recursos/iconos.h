@@ -4,7 +4,8 @@
 // "ayuda", "abrir", "guardar", "nueva_base", "desactivar_filtros", "ver_resumen",
 // "ver_informe", "guardar_ascii", "imprimir_informe", "bloc_notas", "detener", "optimizar", "azar",
 // "marcar_todos", "desmarcar_todos", "fila" (arrow right), "columna" (arrow down),
-// "cargar_ascii" (load a text file), "borrar" (clear a list).
+// "cargar_ascii" (load a text file), "borrar" (clear a list), "volver" and "volver_encima" (back,
+// normal and under the mouse), "autor" (the picture of the author window).
 
 #include <QIcon>
 #include <QString>

@@ -52,6 +52,18 @@ QString Shell::RutaPrograma(const QString& nombre) {
     return QDir(CarpetaPrograma()).filePath(nombre);
 }
 
+QString Shell::BuscarDatos(const QString& nombre) {
+    const QString ejecutable = QCoreApplication::applicationDirPath();
+    const QStringList carpetas{CarpetaPrograma(), ejecutable,
+                               QDir(ejecutable).filePath(QStringLiteral(PRAXI_DATOS_DESDE_BINARIOS))};
+    for (const QString& carpeta : carpetas) {
+        const QFileInfo fichero(QDir(carpeta).filePath(nombre));
+        if (!carpeta.isEmpty() && fichero.isFile())
+            return QDir::cleanPath(fichero.absoluteFilePath());
+    }
+    return {};
+}
+
 bool Shell::AbrirFichero(const QString& ruta) {
     const QFileInfo fichero(ruta);
     if (!fichero.isFile()) {

@@ -13,6 +13,10 @@ public:
     static QString CarpetaPrograma();
     // A file of the program folder ("ayudaPRAXILANDOR.pdf" → "<folder>/ayudaPRAXILANDOR.pdf").
     static QString RutaPrograma(const QString& nombre);
+    // A read-only file the program ships (the manual): the first of the program folder, the
+    // executable's folder and the installed data folder (<prefix>/share/praxilandor) that holds
+    // it; empty when none does.
+    static QString BuscarDatos(const QString& nombre);
     // Opens a local file (a text file in the text editor, the PDF manual); false on failure,
     // which includes a file that does not exist.
     static bool AbrirFichero(const QString& ruta);
