@@ -45,6 +45,12 @@ void AgregarApuesta(Elementos& el, const ApuestaImpresa& a, int bloque, const Op
         el.push_back({LineaInfo(bloque), TextoInfo(a), Fuente::Info});
 }
 
+// The web address without its scheme, which the footer has no room for.
+QString Web() {
+    QString web = QString::fromUtf8(kWebPrograma);
+    return web.remove(QStringLiteral("https://"));
+}
+
 } // namespace
 
 QRect CruzNumero(int bloque, int numero) {
@@ -112,8 +118,9 @@ Elementos ComponerBoleto(std::span<const ApuestaImpresa> apuestas, int32_t bolet
         AgregarMarcas(el);
     if (o.cabecera) {
         el.push_back({RectNombreBase(), NombrePie(o.nombreBase.trimmed()), Fuente::Pie, Qt::AlignLeft | Qt::AlignTop});
-        el.push_back({RectNumeroBoleto(), TextoNumeroBoleto(boleto, total), Fuente::Pie, Qt::AlignHCenter | Qt::AlignTop});
-        el.push_back({RectWeb(), QString::fromUtf8(kWebPrograma), Fuente::Pie, Qt::AlignHCenter | Qt::AlignTop});
+        el.push_back(
+            {RectNumeroBoleto(), TextoNumeroBoleto(boleto, total), Fuente::Pie, Qt::AlignHCenter | Qt::AlignTop});
+        el.push_back({RectWeb(), Web(), Fuente::Pie, Qt::AlignHCenter | Qt::AlignTop});
     }
     const size_t cuantas = std::min(apuestas.size(), static_cast<size_t>(kBloquesBoleto));
     for (size_t k = 0; k < cuantas; ++k)

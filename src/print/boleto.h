@@ -27,7 +27,7 @@ struct ApuestaImpresa {
 };
 
 // Positions (left, top, width, height in twips from the slip's top-left corner). bloque 1..6.
-QRect CruzNumero(int bloque, int numero);  // numero 1..31
+QRect CruzNumero(int bloque, int numero);   // numero 1..31
 QRect CruzCaballo(int bloque, int caballo); // caballo 1..12
 QRect LineaInfo(int bloque);
 QRect LineaMarca(int i); // i 1..10

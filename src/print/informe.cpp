@@ -50,8 +50,8 @@ int32_t PaginasInforme(int64_t n) {
 
 QString TextoCabecera(int64_t n, const QLocale& locale) {
     return QStringLiteral("JUEGO DE LOTOTURF") + kFin + QStringLiteral("Total Boletos  : ") +
-           QString::number(BoletosInforme(n)) + kFin + QStringLiteral("Total Apuestas : ") + QString::number(n) +
-           kFin + QStringLiteral("Total Importe  : ") + ficheros::FormatoEuros(n, locale) + kFin;
+           QString::number(BoletosInforme(n)) + kFin + QStringLiteral("Total Apuestas : ") + QString::number(n) + kFin +
+           QStringLiteral("Total Importe  : ") + ficheros::FormatoEuros(n, locale) + kFin;
 }
 
 QString TextoCaja(const std::vector<ApuestaImpresa>& apuestas, int32_t i) {

@@ -50,14 +50,16 @@ inline QByteArray Poppler(const QString& herramienta, const QStringList& args) {
 
 // The text of every page, pages separated by form feeds (pdftotext -layout).
 inline QString TextoPdf(const QString& pdf) {
-    return QString::fromUtf8(Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+    return QString::fromUtf8(
+        Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
 }
 
 // Page `pagina` rasterised in grey at `ppp` pixels an inch.
 inline QImage PaginaPdf(const QString& pdf, int pagina, int ppp) {
     const QString n = QString::number(pagina);
-    const QByteArray png = Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(ppp),
-                                                            QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf});
+    const QByteArray png = Poppler(QStringLiteral("pdftoppm"),
+                                   {QStringLiteral("-png"), QStringLiteral("-gray"), QStringLiteral("-r"),
+                                    QString::number(ppp), QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf});
     return QImage::fromData(png, "PNG");
 }
 

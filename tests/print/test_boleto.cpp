@@ -19,16 +19,16 @@ struct CasoCruz {
 
 TEST(Boleto, CrucesEnSuPosicion) {
     const std::vector<CasoCruz> casos{
-        {false, 1, 1, {780, 210}},   {false, 1, 2, {780, 495}},    {false, 1, 3, {780, 780}},
-        {false, 1, 4, {780, 1065}},  {false, 1, 5, {780, 1350}},   {false, 1, 6, {780, 1635}},
-        {false, 1, 8, {780, 2205}},  {false, 1, 9, {990, 210}},    {false, 1, 25, {1410, 210}},
-        {false, 6, 31, {7785, 1920}}, {false, 2, 1, {2055, 210}},  {true, 1, 12, {1410, 3345}},
-        {true, 1, 1, {780, 2775}},   {true, 1, 5, {780, 3060}},    {true, 6, 4, {7785, 2775}},
+        {false, 1, 1, {780, 210}},    {false, 1, 2, {780, 495}},  {false, 1, 3, {780, 780}},
+        {false, 1, 4, {780, 1065}},   {false, 1, 5, {780, 1350}}, {false, 1, 6, {780, 1635}},
+        {false, 1, 8, {780, 2205}},   {false, 1, 9, {990, 210}},  {false, 1, 25, {1410, 210}},
+        {false, 6, 31, {7785, 1920}}, {false, 2, 1, {2055, 210}}, {true, 1, 12, {1410, 3345}},
+        {true, 1, 1, {780, 2775}},    {true, 1, 5, {780, 3060}},  {true, 6, 4, {7785, 2775}},
     };
     for (const CasoCruz& c : casos) {
         const QRect r = c.caballo ? CruzCaballo(c.bloque, c.valor) : CruzNumero(c.bloque, c.valor);
-        EXPECT_EQ(r, QRect(c.esquina, QSize(135, 255))) << (c.caballo ? "caballo " : "numero ") << c.valor
-                                                         << " bloque " << c.bloque;
+        EXPECT_EQ(r, QRect(c.esquina, QSize(135, 255)))
+            << (c.caballo ? "caballo " : "numero ") << c.valor << " bloque " << c.bloque;
     }
 }
 
@@ -127,8 +127,8 @@ TEST(Boletos, EleccionDeBoletos) {
     };
     for (size_t i = 0; i < casos.size(); ++i) {
         const Caso& c = casos[i];
-        const TramoBoletos t = ElegirBoletos(c.e, QString::fromUtf8(c.a), QString::fromUtf8(c.b),
-                                             QString::fromUtf8(c.s), 17);
+        const TramoBoletos t =
+            ElegirBoletos(c.e, QString::fromUtf8(c.a), QString::fromUtf8(c.b), QString::fromUtf8(c.s), 17);
         EXPECT_EQ(t.error, c.error) << i;
         EXPECT_EQ(t.primero, c.primero) << i;
         EXPECT_EQ(t.cuantos, c.cuantos) << i;

@@ -11,9 +11,8 @@ using namespace praxi::impresion;
 namespace {
 
 int Cajas(const Elementos& el) {
-    return static_cast<int>(std::count_if(el.begin(), el.end(), [](const Elemento& e) {
-        return e.texto.startsWith(QStringLiteral("Bol.: "));
-    }));
+    return static_cast<int>(std::count_if(
+        el.begin(), el.end(), [](const Elemento& e) { return e.texto.startsWith(QStringLiteral("Bol.: ")); }));
 }
 
 TEST(Informe, CajasYPaginasPorNumeroDeApuestas) {
@@ -36,7 +35,8 @@ TEST(Informe, CajasYPaginasPorNumeroDeApuestas) {
         EXPECT_EQ(PaginasInforme(c.n), c.paginas) << c.n;
         const Elementos el = ComponerPagina(apuestas, 1, {});
         EXPECT_EQ(Cajas(el), c.cajasPagina1) << c.n;
-        const auto numero = std::find_if(el.begin(), el.end(), [](const Elemento& e) { return e.r == RectNumeroPagina(); });
+        const auto numero =
+            std::find_if(el.begin(), el.end(), [](const Elemento& e) { return e.r == RectNumeroPagina(); });
         ASSERT_NE(numero, el.end());
         EXPECT_EQ(numero->texto, QString::fromUtf8(c.pagina1)) << c.n;
     }
