@@ -69,8 +69,8 @@ OpcionesImprimir LeerOpciones(const std::vector<std::string>& args) {
             o.porBoleto = Entero(valor(), a, 1, impresion::kBloquesBoleto);
             o.deBoletos = true;
         } else if (a == "--sin-cabecera" || a == "--sin-marcas" || a == "--sin-caballo" || a == "--sin-info") {
-            (a == "--sin-cabecera" ? o.boleto.cabecera
-             : a == "--sin-marcas" ? o.boleto.marcas
+            (a == "--sin-cabecera"  ? o.boleto.cabecera
+             : a == "--sin-marcas"  ? o.boleto.marcas
              : a == "--sin-caballo" ? o.boleto.caballo
                                     : o.boleto.info) = false;
             o.deBoletos = true;
@@ -115,7 +115,8 @@ ficheros::Resultado Pintar(const OpcionesImprimir& o, const std::vector<impresio
     t.margenes = o.margenes;
     t.opciones = o.boleto;
     int64_t p = 0;
-    return impresion::ImprimirBoletos(d, t, p, impresion::NumeroBoletos(static_cast<int64_t>(apuestas.size()), o.porBoleto));
+    return impresion::ImprimirBoletos(d, t, p,
+                                      impresion::NumeroBoletos(static_cast<int64_t>(apuestas.size()), o.porBoleto));
 }
 
 int Imprimir(const OpcionesImprimir& o, const std::vector<impresion::ApuestaImpresa>& apuestas, std::ostream& out,

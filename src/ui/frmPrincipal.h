@@ -157,6 +157,8 @@ private:
     void AbrirEscrutador();
     void AbrirAnalisis();
     void AbrirGenerador();
+    void AbrirImprimir();
+    void AbrirImprimirInforme();
 
     // Bet files and reports (frmPrincipal_ficheros.cpp).
     void ImportarRuta(const QString& ruta);

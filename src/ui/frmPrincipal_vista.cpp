@@ -118,9 +118,8 @@ void frmPrincipal::CrearAcciones() {
     imgAyuda_ = icono("imgAyuda", QStringLiteral("Ayuda"), "ayuda");
 
     // Their windows come with later versions of the program.
-    for (QObject* o :
-         std::initializer_list<QObject*>{menuImprimirCombinacion_, menuSistemasPropios_, menuComprobarVersion_,
-                                         menuAcercade_, imgSistemasPropios_, imgImprimir_})
+    for (QObject* o : std::initializer_list<QObject*>{menuSistemasPropios_, menuComprobarVersion_, menuAcercade_,
+                                                      imgSistemasPropios_})
         pendientes_.insert(o);
 }
 
@@ -417,7 +416,6 @@ QWidget* frmPrincipal::CrearPanelApuestas() {
                     QStringLiteral("Imprimir informe de apuestas detallado"));
     cmdVerenBlocdeNotas_ = BotonImagen(QStringLiteral("cmdVerenBlocdeNotas"), QStringLiteral("bloc_notas"),
                                        QStringLiteral("Ver las apuestas en el Bloc de Notas"));
-    pendientes_.insert(cmdImprimirInformeApuestas_);
     for (QToolButton* b : {cmdGuardarReduccion_, cmdImprimirInformeApuestas_, cmdVerenBlocdeNotas_})
         botones->addWidget(b);
     g->addLayout(botones, 1, 3);
