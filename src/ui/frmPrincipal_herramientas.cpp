@@ -46,6 +46,7 @@ void frmPrincipal::AbrirEscrutador() {
     if (calculoEnCurso_)
         return;
     frmEscrutar ventana(estado_, ApuestasReducidasActuales(), this);
+    ventana.AjustesImpresion(configImpresion_);
     ventana.exec();
 }
 

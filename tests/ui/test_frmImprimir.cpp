@@ -53,8 +53,8 @@ private slots:
         QCOMPARE(prueba::TextoDe(&w, "txtAnchuraREVERSOBOLETOS"), QStringLiteral("1300"));
         QCOMPARE(prueba::Hijo<QComboBox>(&w, "cboOrientacion")->currentIndex(), 1);
         QCOMPARE(prueba::Hijo<QComboBox>(&w, "cboTipoPapel")->currentText(), QStringLiteral("Reverso Boletos"));
-        QCOMPARE(prueba::Hijo<QComboBox>(&w, "cboNombreImpresora")->itemText(
-                     prueba::Hijo<QComboBox>(&w, "cboNombreImpresora")->count() - 1),
+        QCOMPARE(prueba::Hijo<QComboBox>(&w, "cboNombreImpresora")
+                     ->itemText(prueba::Hijo<QComboBox>(&w, "cboNombreImpresora")->count() - 1),
                  ui::kImprimirAPdf);
         prueba::Hijo<QComboBox>(&w, "cboApuestasPorBoleto")->setCurrentIndex(4);
         QCOMPARE(prueba::TextoDe(&w, "lblBoletos"), QStringLiteral("100 Apuestas (20)"));
@@ -73,11 +73,18 @@ private slots:
         QTest::addColumn<QString>("uno");
         QTest::addColumn<QString>("mensaje");
         const QString intervalo = QStringLiteral("ERROR: EL INTERVALO DE BOLETOS DEBE ESTAR ENTRE 1 y 17");
-        QTest::addRow("vacio") << 1 << "" << "3" << "" << QStringLiteral("ERROR: DEBE COMPLETAR LOS CAMPOS INTERVALO DE BOLETOS");
-        QTest::addRow("3 a 2") << 1 << "3" << "2" << "" << intervalo;
-        QTest::addRow("1 a 18") << 1 << "1" << "18" << "" << intervalo;
-        QTest::addRow("boleto 0") << 2 << "" << "" << "0"
-                                  << QStringLiteral("ERROR: EL NUMERO DE BOLETO DEBE ESTAR ENTRE 1 y 17");
+        QTest::addRow("vacio") << 1 << ""
+                               << "3"
+                               << "" << QStringLiteral("ERROR: DEBE COMPLETAR LOS CAMPOS INTERVALO DE BOLETOS");
+        QTest::addRow("3 a 2") << 1 << "3"
+                               << "2"
+                               << "" << intervalo;
+        QTest::addRow("1 a 18") << 1 << "1"
+                                << "18"
+                                << "" << intervalo;
+        QTest::addRow("boleto 0") << 2 << ""
+                                  << ""
+                                  << "0" << QStringLiteral("ERROR: EL NUMERO DE BOLETO DEBE ESTAR ENTRE 1 y 17");
     }
     void mensajesDeEleccion() {
         QFETCH(int, opcion);

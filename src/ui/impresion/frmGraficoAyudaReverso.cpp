@@ -11,7 +11,7 @@ namespace praxi::ui {
 
 namespace {
 
-constexpr int kMargen = 1000; // twips drawn as the example margins
+constexpr int kMargen = 1000;    // twips drawn as the example margins
 constexpr double kEscala = 0.06; // pixels a twip
 
 void Flecha(QPainter& p, QPointF a, QPointF b, const QString& texto) {

@@ -55,8 +55,8 @@ frmImprimir::frmImprimir(int publicFormOrigen, std::vector<impresion::ApuestaImp
     setWindowTitle(QStringLiteral("PANEL DE IMPRESION"));
     auto* caja = new QVBoxLayout(this);
     auto* fila = new QHBoxLayout;
-    txtNombreQuinielaBase_ = Nombrar(new QLineEdit(this), QStringLiteral("txtNombreQuinielaBase"),
-                                     QStringLiteral("Nombre de la BASE"));
+    txtNombreQuinielaBase_ =
+        Nombrar(new QLineEdit(this), QStringLiteral("txtNombreQuinielaBase"), QStringLiteral("Nombre de la BASE"));
     txtNombreQuinielaBase_->setText(origen_ == 0 ? nombreBase.trimmed() : QString());
     fila->addWidget(txtNombreQuinielaBase_, 1);
     lblBoletos_ = Nombrar(new QLabel(this), QStringLiteral("lblBoletos"), QStringLiteral("Apuestas y boletos"));
@@ -75,8 +75,8 @@ QWidget* frmImprimir::CrearOpciones() {
     panel->setObjectName(QStringLiteral("picOpciones"));
     auto* f = new QFormLayout(panel);
     cboTipoPapel_ = Nombrar(new QComboBox(panel), QStringLiteral("cboTipoPapel"), QStringLiteral("Tipo de papel"));
-    cboTipoPapel_->addItems({QStringLiteral("Boletos Oficiales"), QStringLiteral("Papel en Blanco"),
-                             QStringLiteral("Reverso Boletos")});
+    cboTipoPapel_->addItems(
+        {QStringLiteral("Boletos Oficiales"), QStringLiteral("Papel en Blanco"), QStringLiteral("Reverso Boletos")});
     f->addRow(QStringLiteral("TIPO DE PAPEL :"), cboTipoPapel_);
     cboOrientacion_ = Nombrar(new QComboBox(panel), QStringLiteral("cboOrientacion"), QStringLiteral("Orientación"));
     cboOrientacion_->addItems({QStringLiteral("Horizontal"), QStringLiteral("Vertical")});
@@ -101,20 +101,21 @@ QWidget* frmImprimir::CrearOpciones() {
     margenes->addWidget(txtAltura_);
     margenes->addWidget(cmdGraficoAyuda_);
     f->addRow(lblAnchura, margenes);
-    cboApuestasPorBoleto_ = Nombrar(new QComboBox(panel), QStringLiteral("cboApuestasPorBoleto"),
-                                    QStringLiteral("Apuestas por boleto"));
+    cboApuestasPorBoleto_ =
+        Nombrar(new QComboBox(panel), QStringLiteral("cboApuestasPorBoleto"), QStringLiteral("Apuestas por boleto"));
     f->addRow(QStringLiteral("APUESTAS por BOLETO :"), cboApuestasPorBoleto_);
     chkCabeceraBoleto_ =
         Casilla(panel, QStringLiteral("chkCabeceraBoleto"), QStringLiteral("Imprimir Cabecera/Pie y Nº Boleto ... :"));
-    chkCodigoBarras_ =
-        Casilla(panel, QStringLiteral("chkCodigoBarras"), QStringLiteral("Imprimir Códigos de Barras .............. :"));
+    chkCodigoBarras_ = Casilla(panel, QStringLiteral("chkCodigoBarras"),
+                               QStringLiteral("Imprimir Códigos de Barras .............. :"));
     chkImprimirCaballo_ = Casilla(panel, QStringLiteral("chkImprimirCaballo"),
                                   QStringLiteral("Imprimir Número Caballo ................. :"));
     chkInfoCombi_ =
         Casilla(panel, QStringLiteral("chkInfoCombi"), QStringLiteral("Imprimir Información Numérica ........ :"));
     for (QCheckBox* c : {chkCabeceraBoleto_, chkCodigoBarras_, chkImprimirCaballo_, chkInfoCombi_})
         f->addRow(c);
-    cboNombreImpresora_ = Nombrar(new QComboBox(panel), QStringLiteral("cboNombreImpresora"), QStringLiteral("Impresora"));
+    cboNombreImpresora_ =
+        Nombrar(new QComboBox(panel), QStringLiteral("cboNombreImpresora"), QStringLiteral("Impresora"));
     f->addRow(QStringLiteral("IMPRESORA :"), cboNombreImpresora_);
     connect(cmdGraficoAyuda_, &QPushButton::clicked, this, [this] {
         frmGraficoAyudaReverso ayuda(this);
@@ -137,7 +138,8 @@ QWidget* frmImprimir::CrearEleccion() {
                                         QStringLiteral("IMPRIMIR UN INTERVALO DE BOLETOS"),
                                         QStringLiteral("IMPRIMIR UN SOLO BOLETO")};
     for (int i = 0; i < 3; ++i) {
-        optImBoletos_[i] = Nombrar(new QRadioButton(textos[i], panel), QStringLiteral("optImBoletos_%1").arg(i), textos[i]);
+        optImBoletos_[i] =
+            Nombrar(new QRadioButton(textos[i], panel), QStringLiteral("optImBoletos_%1").arg(i), textos[i]);
         g->addWidget(optImBoletos_[i], i, 0);
         connect(optImBoletos_[i], &QRadioButton::toggled, this, &frmImprimir::ElegirOpcion);
     }
@@ -165,11 +167,12 @@ QWidget* frmImprimir::CrearComandos() {
     auto* fila = new QHBoxLayout(panel);
     cmdImprimir_ = Nombrar(new QPushButton(QStringLiteral("&Imprimir"), panel), QStringLiteral("cmdImprimir"),
                            QStringLiteral("Imprimir"));
-    cmdImprimirBoletoSiguiente_ = Nombrar(new QPushButton(QStringLiteral("Imp. &Sigu."), panel),
-                                          QStringLiteral("cmdImprimirBoletoSiguiente"), QStringLiteral("Imprimir siguiente"));
+    cmdImprimirBoletoSiguiente_ =
+        Nombrar(new QPushButton(QStringLiteral("Imp. &Sigu."), panel), QStringLiteral("cmdImprimirBoletoSiguiente"),
+                QStringLiteral("Imprimir siguiente"));
     cmdImprimirBoletoSiguiente_->setToolTip(QStringLiteral("Imprime el siguiente boleto"));
-    cmdImprimirResumen_ = Nombrar(new QToolButton(panel), QStringLiteral("cmdImprimirResumen"),
-                                  QStringLiteral("Imprimir resumen"));
+    cmdImprimirResumen_ =
+        Nombrar(new QToolButton(panel), QStringLiteral("cmdImprimirResumen"), QStringLiteral("Imprimir resumen"));
     cmdImprimirResumen_->setIcon(QIcon(QStringLiteral(":/iconos/ver_resumen.svg")));
     cmdImprimirResumen_->setToolTip(QStringLiteral("Imprime un resumen con la información general de la combinación"));
     cmdPruebaAlineacion_ = Nombrar(new QPushButton(QStringLiteral("Prueba de alineación"), panel),

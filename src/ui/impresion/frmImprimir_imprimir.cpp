@@ -79,10 +79,10 @@ bool frmImprimir::Enviar(const std::function<ficheros::Resultado(QPagedPaintDevi
     }
     if (r.Correcto())
         return true;
-    const QString texto = r.error.startsWith(QStringLiteral("ERROR: "))
-                              ? r.error
-                              : QStringLiteral("ERROR: SE HA PRODUCIDO UN ERROR AL IMPRIMIR (") + r.error +
-                                    QLatin1Char(')');
+    const QString texto =
+        r.error.startsWith(QStringLiteral("ERROR: "))
+            ? r.error
+            : QStringLiteral("ERROR: SE HA PRODUCIDO UN ERROR AL IMPRIMIR (") + r.error + QLatin1Char(')');
     Mensajes::Mostrar(this, texto, Mensajes::Icono::Error);
     return false;
 }
@@ -104,8 +104,8 @@ void frmImprimir::Imprimir() {
     if (opcion == 0 && !Mensajes::Preguntar(this, QStringLiteral("¿ IMPRIMIR TODOS LOS BOLETOS ?")))
         return;
     const impresion::TramoBoletos tramo =
-        impresion::ElegirBoletos(static_cast<impresion::Eleccion>(opcion), txtPriBoleto_->text(),
-                                 txtUltBoleto_->text(), txtNBoleto_->text(), NumeroBoletos());
+        impresion::ElegirBoletos(static_cast<impresion::Eleccion>(opcion), txtPriBoleto_->text(), txtUltBoleto_->text(),
+                                 txtNBoleto_->text(), NumeroBoletos());
     if (!tramo.error.isEmpty()) {
         Mensajes::Mostrar(this, tramo.error, Mensajes::Icono::Error);
         QLineEdit* foco = opcion == 1 ? txtPriBoleto_ : txtNBoleto_;
@@ -123,10 +123,9 @@ void frmImprimir::ImprimirSiguiente() {
     const int32_t actual = ultimoImpreso_ > 0 ? ultimoImpreso_ : txtNBoleto_->text().toInt() - 1;
     const int32_t siguiente = std::max(actual, 0) + 1;
     if (siguiente > NumeroBoletos()) {
-        Mensajes::Mostrar(this,
-                          QStringLiteral("ERROR: EL NUMERO DE BOLETO DEBE ESTAR ENTRE 1 y ") +
-                              QString::number(NumeroBoletos()),
-                          Mensajes::Icono::Error);
+        Mensajes::Mostrar(
+            this, QStringLiteral("ERROR: EL NUMERO DE BOLETO DEBE ESTAR ENTRE 1 y ") + QString::number(NumeroBoletos()),
+            Mensajes::Icono::Error);
         return;
     }
     txtNBoleto_->setText(QString::number(siguiente));
@@ -147,11 +146,11 @@ void frmImprimir::VistaPrevia() {
     if (cboNombreImpresora_->currentText() == kImprimirAPdf)
         return;
     ValidarMargenes();
-    const impresion::TramoBoletos tramo = impresion::ElegirBoletos(
-        optImBoletos_[0]->isChecked()   ? impresion::Eleccion::Todos
-        : optImBoletos_[1]->isChecked() ? impresion::Eleccion::Intervalo
-                                        : impresion::Eleccion::Uno,
-        txtPriBoleto_->text(), txtUltBoleto_->text(), txtNBoleto_->text(), NumeroBoletos());
+    const impresion::TramoBoletos tramo =
+        impresion::ElegirBoletos(optImBoletos_[0]->isChecked()   ? impresion::Eleccion::Todos
+                                 : optImBoletos_[1]->isChecked() ? impresion::Eleccion::Intervalo
+                                                                 : impresion::Eleccion::Uno,
+                                 txtPriBoleto_->text(), txtUltBoleto_->text(), txtNBoleto_->text(), NumeroBoletos());
     if (!tramo.error.isEmpty()) {
         Mensajes::Mostrar(this, tramo.error, Mensajes::Icono::Error);
         return;
