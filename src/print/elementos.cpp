@@ -60,7 +60,8 @@ void PintarElementos(QPainter& p, const Elementos& elementos) {
         p.setFont(FuenteDe(e.fuente));
         QString texto = e.texto;
         texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        p.drawText(e.r, static_cast<int>(e.alineacion), texto);
+        // A text longer than its box prints whole, as on the paper there is room around it.
+        p.drawText(e.r, static_cast<int>(e.alineacion) | Qt::TextDontClip, texto);
     }
 }
 

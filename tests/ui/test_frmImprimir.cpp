@@ -32,6 +32,19 @@ std::vector<impresion::ApuestaImpresa> Apuestas(int n) {
     return v;
 }
 
+// Nothing sticks out of the window (when asked); with PRAXI_CAPTURAS=<folder> it is also saved there as a PNG.
+// The report's page is meant to scroll inside its frame, so only the slip window is checked.
+void Capturar(QWidget* ventana, const QString& fichero, bool comprobar) {
+    ventana->show();
+    if (comprobar)
+        prueba::ComprobarControles(ventana);
+    const QImage imagen = ventana->grab().toImage();
+    QVERIFY(!imagen.isNull());
+    const QString carpeta = qEnvironmentVariable("PRAXI_CAPTURAS");
+    if (!carpeta.isEmpty())
+        QVERIFY(imagen.save(QDir(carpeta).filePath(fichero)));
+}
+
 QByteArray Leer(const QString& ruta) {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -143,6 +156,14 @@ private slots:
         const ficheros::ConfigImpresion leida = ficheros::LeerConfigImpresion(ui::Shell::CarpetaPrograma());
         QCOMPARE(leida.AlturaReverso, -250);
         QCOMPARE(leida.AnchuraReverso, 1000);
+    }
+
+    void aspecto() {
+        ficheros::ConfigImpresion cfg;
+        ui::frmImprimir imprimir(0, Apuestas(100), QStringLiteral("Sin guardar.xml"), {}, cfg);
+        Capturar(&imprimir, QStringLiteral("imprimir-boletos.png"), true);
+        ui::frmImprimirInforme informe(0, Apuestas(100));
+        Capturar(&informe, QStringLiteral("imprimir-informe.png"), false);
     }
 
     void informePaginasYEdicion() {

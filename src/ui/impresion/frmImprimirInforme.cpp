@@ -77,7 +77,7 @@ frmImprimirInforme::frmImprimirInforme(int publicFormOrigen, std::vector<impresi
     contenedor->setObjectName(QStringLiteral("picContenedor"));
     picPagina_ = new VistaPagina(this, apuestas_);
     contenedor->setWidget(picPagina_);
-    contenedor->setMinimumSize(picPagina_->width() + 24, int(5295 * kEscalaVista * 1.6));
+    contenedor->setMinimumSize(picPagina_->width() + 40, int(5295 * kEscalaVista * 1.6));
     caja->addWidget(contenedor, 1);
     txtEdicion_ = new QPlainTextEdit(picPagina_);
     txtEdicion_->setObjectName(QStringLiteral("txtEdicion"));
