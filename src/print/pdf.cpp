@@ -19,7 +19,7 @@ ficheros::Resultado EscribirPdf(const QString& ruta,
         pdf.setCreator(QStringLiteral("PRAXILANDOR"));
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        const ficheros::Resultado r = pintar(pdf);
+        ficheros::Resultado r = pintar(pdf);
         if (!r.Correcto()) {
             fichero.cancelWriting();
             return r;

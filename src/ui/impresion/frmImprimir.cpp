@@ -175,6 +175,7 @@ QWidget* frmImprimir::CrearComandos() {
         Nombrar(new QToolButton(panel), QStringLiteral("cmdImprimirResumen"), QStringLiteral("Imprimir resumen"));
     cmdImprimirResumen_->setIcon(QIcon(QStringLiteral(":/iconos/ver_resumen.svg")));
     cmdImprimirResumen_->setToolTip(QStringLiteral("Imprime un resumen con la información general de la combinación"));
+    cmdImprimirResumen_->setEnabled(!resumen_.isEmpty()); // only the main window has a combination to sum up
     cmdPruebaAlineacion_ = Nombrar(new QPushButton(QStringLiteral("Prueba de alineación"), panel),
                                    QStringLiteral("cmdPruebaAlineacion"), QStringLiteral("Prueba de alineación"));
     cmdVistaPrevia_ = Nombrar(new QPushButton(QStringLiteral("Vista &previa"), panel), QStringLiteral("cmdVistaPrevia"),
