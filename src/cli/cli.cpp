@@ -7,6 +7,7 @@
 #include "cli/calcular.h"
 #include "cli/herramientas.h"
 #include "cli/orden_garantias.h"
+#include "cli/orden_imprimir.h"
 
 namespace praxi::cli {
 
@@ -22,6 +23,9 @@ constexpr const char* kUso =
     "                             [--formato F --separador S]\n"
     "     praxilandor-cli garantias [opciones de calcular] [--sistema total|importado|condicionado]\n"
     "                               [--si N | --todas] [--json] [--fila I --salida FICHERO]\n"
+    "     praxilandor-cli imprimir boletos|informe [opciones de calcular] --pdf FICHERO [--margenes L,T]\n"
+    "                              [--apuestas-por-boleto K] [--sin-cabecera] [--sin-marcas] [--sin-caballo]\n"
+    "                              [--sin-info]\n"
     "\n"
     "  --base FICHERO.xml        carga una BASE (combinación, filtros, reducción)\n"
     "  --numeros LISTA           números marcados, p. ej. 1-6,9,12\n"
@@ -44,7 +48,14 @@ constexpr const char* kUso =
     "\n"
     "  garantias: --sistema S    sistema de referencia (total por omisión)\n"
     "  --si N | --todas          combinaciones de N números (1..6, 6 por omisión) o todas las tablas\n"
-    "  --fila I --salida FICH    escribe las combinaciones de la fila I (solo números, formato --formato)\n";
+    "  --fila I --salida FICH    escribe las combinaciones de la fila I (solo números, formato --formato)\n"
+    "\n"
+    "  imprimir: --pdf FICHERO   escribe los boletos (o el informe paginado) de las apuestas reducidas en PDF\n"
+    "  --margenes L,T            margen izquierdo y superior del boleto en twips (1000,1000 por omisión;\n"
+    "                            admite negativos)\n"
+    "  --apuestas-por-boleto K   1..6 (6 por omisión)\n"
+    "  --sin-cabecera, --sin-marcas, --sin-caballo, --sin-info  quitan el pie y el número de boleto, las\n"
+    "                            marcas de lectura, las cruces del caballo, las líneas de información\n";
 
 } // namespace
 
@@ -70,6 +81,8 @@ int Ejecutar(int argc, char** argv) {
         return GenerarOrden(args, std::cout, std::cerr);
     if (orden == "garantias")
         return Garantias(args, std::cout, std::cerr);
+    if (orden == "imprimir")
+        return ImprimirOrden(args, std::cout, std::cerr);
     std::cerr << "orden desconocida: " << orden << "\n\n" << kUso;
     return kSalidaUso;
 }

@@ -159,6 +159,8 @@ private:
     void AbrirEscrutador();
     void AbrirAnalisis();
     void AbrirGenerador();
+    void AbrirImprimir();
+    void AbrirImprimirInforme();
 
     // The help side's windows (frmPrincipal_informacion.cpp).
     void ConectarInformacion();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <algorithm>
 
 #include "files/formato.h"
@@ -11,6 +12,8 @@
 #include "ui/herramientas/frmEscrutar.h"
 #include "ui/herramientas/frmGarantiasTOTAL.h"
 #include "ui/herramientas/frmGeneradorApuestas.h"
+#include "ui/impresion/frmImprimir.h"
+#include "ui/impresion/frmImprimirInforme.h"
 
 namespace praxi::ui {
 
@@ -21,6 +24,9 @@ void frmPrincipal::ConectarHerramientas() {
     connect(menuAnalisis_, &QAction::triggered, this, &frmPrincipal::AbrirAnalisis);
     connect(cmdGeneradorApuestas_, &QPushButton::clicked, this, &frmPrincipal::AbrirGenerador);
     connect(menuGeneradorApuestas_, &QAction::triggered, this, &frmPrincipal::AbrirGenerador);
+    connect(imgImprimir_, &QAction::triggered, this, &frmPrincipal::AbrirImprimir);
+    connect(menuImprimirCombinacion_, &QAction::triggered, this, &frmPrincipal::AbrirImprimir);
+    connect(cmdImprimirInformeApuestas_, &QToolButton::clicked, this, &frmPrincipal::AbrirImprimirInforme);
 }
 
 // nReducidas: what the reduced counter shows, when the table still holds those bets.
@@ -40,6 +46,7 @@ void frmPrincipal::AbrirEscrutador() {
     if (calculoEnCurso_)
         return;
     frmEscrutar ventana(estado_, ApuestasReducidasActuales(), this);
+    ventana.AjustesImpresion(configImpresion_);
     ventana.exec();
 }
 
@@ -55,6 +62,36 @@ void frmPrincipal::AbrirGenerador() {
         return;
     frmGeneradorApuestas ventana(
         opcionesASCII_, [this](const QString& ruta) { ImportarFicheroApuestas(ruta); }, this);
+    ventana.exec();
+}
+
+namespace {
+
+// The reduced bets the counter shows, each played with the marked horse.
+std::vector<impresion::ApuestaImpresa> ApuestasImprimir(const Estado& e, int32_t n) {
+    const auto caballo = static_cast<uint8_t>(e.cfg.seleccion.CaballoJugado());
+    std::vector<impresion::ApuestaImpresa> v;
+    v.reserve(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i)
+        v.push_back({e.TablaReducidas[static_cast<size_t>(i)], caballo});
+    return v;
+}
+
+} // namespace
+
+void frmPrincipal::AbrirImprimir() {
+    if (calculoEnCurso_ || !HayApuestasReducidas())
+        return;
+    const QString nombre = estado_.cfg.desdeFichero ? txtFicheroASCII_->text() : txtFicheroBASE_->text();
+    frmImprimir ventana(0, ApuestasImprimir(estado_, ApuestasReducidasActuales()), nombre,
+                        ficheros::TextoResumen(DatosParaInforme()), configImpresion_, this);
+    ventana.exec();
+}
+
+void frmPrincipal::AbrirImprimirInforme() {
+    if (calculoEnCurso_ || !HayApuestasReducidas())
+        return;
+    frmImprimirInforme ventana(0, ApuestasImprimir(estado_, ApuestasReducidasActuales()), this);
     ventana.exec();
 }
 

@@ -118,8 +118,7 @@ void frmPrincipal::CrearAcciones() {
     imgAyuda_ = icono("imgAyuda", QStringLiteral("Ayuda"), "ayuda");
 
     // Their windows come with later versions of the program.
-    for (QObject* o : std::initializer_list<QObject*>{menuImprimirCombinacion_, menuSistemasPropios_,
-                                                      imgSistemasPropios_, imgImprimir_})
+    for (QObject* o : std::initializer_list<QObject*>{menuSistemasPropios_, imgSistemasPropios_})
         pendientes_.insert(o);
 }
 
@@ -428,7 +427,6 @@ QWidget* frmPrincipal::CrearPanelApuestas() {
                     QStringLiteral("Imprimir informe de apuestas detallado"));
     cmdVerenBlocdeNotas_ = BotonImagen(QStringLiteral("cmdVerenBlocdeNotas"), QStringLiteral("bloc_notas"),
                                        QStringLiteral("Ver las apuestas en el Bloc de Notas"));
-    pendientes_.insert(cmdImprimirInformeApuestas_);
     for (QToolButton* b : {cmdGuardarReduccion_, cmdImprimirInformeApuestas_, cmdVerenBlocdeNotas_})
         botones->addWidget(b);
     g->addLayout(botones, 1, 3);

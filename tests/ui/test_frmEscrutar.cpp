@@ -274,7 +274,9 @@ private slots:
         QCOMPARE(e.Habilitado("txtFicheroASCII"), !actual);
         QCOMPARE(e.Texto("lblApuCombinacionActual"), QString::number(apuestas));
         QCOMPARE(e.Texto("txtApuCombinacionNueva"), QStringLiteral("0"));
-        QVERIFY(!e.Habilitado("cmdImprimir") && !e.Habilitado("cmdImprimirPDF"));
+        // The current bets are scrutinised on activation: they can be printed.
+        QCOMPARE(e.Habilitado("cmdImprimir"), actual);
+        QCOMPARE(e.Habilitado("cmdImprimirPDF"), actual);
         QVERIFY(!prueba::Hijo(e.w.get(), "lblEscrutando")->isVisible());
         QVERIFY(e.Habilitado("cmdVolver"));
         // In the file mode every winning value is light red.
@@ -291,14 +293,14 @@ private slots:
         e.w->Escrutar();
         QVERIFY(e.w->Ocupado());
         QVERIFY(prueba::Hijo(e.w.get(), "lblEscrutando")->isVisible());
-        for (const char* n :
-             {"chkNumeros", "chkCaballo", "optModo_0", "optModo_1", "cmdAlazar", "cmdVolver", "cmdEscrutar",
-              "imgININumeros", "txtIrBoleto", "txtPremios", "cmdUltimo", "lblNumero_0", "lblNumeroCaballo_0"})
+        for (const char* n : {"chkNumeros", "chkCaballo", "optModo_0", "optModo_1", "cmdAlazar", "cmdVolver",
+                              "cmdEscrutar", "imgININumeros", "txtIrBoleto", "txtPremios", "cmdUltimo", "lblNumero_0",
+                              "lblNumeroCaballo_0", "cmdImprimir", "cmdImprimirPDF"})
             QVERIFY2(!e.Habilitado(QString::fromLatin1(n)), n);
         e.Esperar();
         QVERIFY(!prueba::Hijo(e.w.get(), "lblEscrutando")->isVisible());
         QCOMPARE(prueba::Hijo<QLabel>(e.w.get(), "lblEscrutando")->palette().color(QPalette::WindowText), kAzulOscuro);
-        for (const char* n : {"optModo_0", "cmdVolver", "cmdUltimo", "lblNumero_0"})
+        for (const char* n : {"optModo_0", "cmdVolver", "cmdUltimo", "lblNumero_0", "cmdImprimir", "cmdImprimirPDF"})
             QVERIFY2(e.Habilitado(QString::fromLatin1(n)), n);
         QVERIFY(!e.Habilitado("cmdDesdeFichero"));
     }

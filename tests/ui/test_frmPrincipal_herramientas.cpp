@@ -71,6 +71,12 @@ private slots:
                                         << "frmGeneradorApuestas";
         QTest::addRow("boton G") << "cmdGeneradorApuestas"
                                  << "frmGeneradorApuestas";
+        QTest::addRow("menu imprimir") << "menuImprimirCombinacion"
+                                       << "frmImprimir";
+        QTest::addRow("icono imprimir") << "imgImprimir"
+                                        << "frmImprimir";
+        QTest::addRow("informe") << "cmdImprimirInformeApuestas"
+                                 << "frmImprimirInforme";
     }
     void abrir() {
         QFETCH(QString, control);
@@ -78,6 +84,7 @@ private slots:
         Ventana v;
         Calcular(v);
         QString abierta;
+        QString boletos;
         int32_t apuestas = -1;
         EnLaVentana([&](QDialog* d) {
             abierta = d->objectName();
@@ -85,19 +92,29 @@ private slots:
                 QTRY_VERIFY(!e->Ocupado());
                 apuestas = e->ApuestasATRATAR();
             }
+            if (auto* l = d->findChild<QLabel*>(QStringLiteral("lblBoletos")))
+                boletos = l->text();
         });
         Disparar(v, control);
         QCOMPARE(abierta, ventana);
         if (ventana == QStringLiteral("frmEscrutar"))
             QCOMPARE(apuestas, 28);
+        if (ventana == QStringLiteral("frmImprimir"))
+            QCOMPARE(boletos, QStringLiteral("28 Apuestas (5)"));
         QVERIFY(Mensajes::Mostrados().isEmpty());
     }
 
-    void analisisSinApuestas() {
+    void sinApuestas_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* c : {"menuAnalisis", "menuImprimirCombinacion", "cmdImprimirInformeApuestas"})
+            QTest::addRow("%s", c) << QString::fromLatin1(c);
+    }
+    void sinApuestas() {
+        QFETCH(QString, control);
         Ventana v;
         bool abierta = false;
         QTimer::singleShot(0, [&] { abierta = QApplication::activeModalWidget() != nullptr; });
-        Disparar(v, "menuAnalisis");
+        Disparar(v, control);
         QCOMPARE(Mensajes::Mostrados(), QStringList{QStringLiteral("ERROR: No hay apuestas generadas")});
         QCOMPARE(Mensajes::Registros()[0].icono, Mensajes::Icono::Error);
         QTest::qWait(10);

@@ -268,7 +268,7 @@ QWidget* frmEscrutar::CrearBotones() {
     cmdVerBoletosPremiados_ = Imagen(QStringLiteral("cmdVerBoletosPremiados"), QStringLiteral("bloc_notas"),
                                      QStringLiteral("Ver informe de número de apuestas premiadas en el Bloc de Notas"));
     cmdVolver_ = Boton(QStringLiteral("&Volver"), QStringLiteral("cmdVolver"), QString());
-    // Printing comes with a later version of the program.
+    // Printing needs scrutinised bets.
     cmdImprimir_->setEnabled(false);
     cmdImprimirPDF_->setEnabled(false);
     for (QWidget* w :
@@ -294,6 +294,8 @@ void frmEscrutar::Conectar() {
     connect(cmdUltimo_, &QPushButton::clicked, this, [this] { Navegar(escrutinio_.boletos); });
     connect(txtIrBoleto_, &QLineEdit::returnPressed, this, &frmEscrutar::IrBoleto);
     connect(cmdVerBoletosPremiados_, &QToolButton::clicked, this, &frmEscrutar::VerBoletosPremiados);
+    connect(cmdImprimir_, &QPushButton::clicked, this, [this] { Imprimir(false); });
+    connect(cmdImprimirPDF_, &QPushButton::clicked, this, [this] { Imprimir(true); });
     connect(timer1_, &QTimer::timeout, this, &frmEscrutar::CambiarColorEscrutando);
     connect(cmdVolver_, &QPushButton::clicked, this, &DialogoSoloVolver::Volver);
 }

@@ -12,6 +12,7 @@
 #include "core/aleatorio.h"
 #include "core/calculo.h"
 #include "core/escrutinio.h"
+#include "files/config_impresion.h"
 #include "files/importar_ascii.h"
 
 class QCheckBox;
@@ -50,6 +51,10 @@ public:
     // "&Escrutar".
     void Escrutar();
     void MostrarBoleto(int32_t s);
+
+    // The program's print settings the printing window shows and saves; without them it reads
+    // its own copy from config_imp.txt.
+    void AjustesImpresion(ficheros::ConfigImpresion& cfg) { configImpresion_ = &cfg; }
 
     // "&Al Azar" and the colours of "Escrutando ..." draw from a fixed seed (tests).
     void FijarSemilla(uint64_t semilla) { semilla_ = semilla; }
@@ -98,6 +103,8 @@ private:
     int32_t apuestasATRATAR_;
     // TablaEscrutinio: the bets being scrutinised, shared read-only with the running job.
     Tabla tabla_;
+    ficheros::ConfigImpresion* configImpresion_ = nullptr; // the main window's, not owned
+    void Imprimir(bool informe);
     // The table and the winning combination of the results shown (a refused scrutiny keeps
     // them while the source changes).
     Tabla escrutada_;

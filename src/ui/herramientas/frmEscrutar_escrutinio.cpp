@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <exception>
 
 #include "core/generador_apuestas.h"
@@ -18,8 +19,11 @@
 #include "files/informes_herramientas.h"
 #include "ui/herramientas/comun.h"
 #include "ui/herramientas/frmEscrutar.h"
+#include "ui/impresion/frmImprimir.h"
+#include "ui/impresion/frmImprimirInforme.h"
 #include "ui/servicios/dialogos.h"
 #include "ui/servicios/mensajes.h"
+#include "ui/servicios/shell.h"
 #include "ui/servicios/trabajo.h"
 #include "ui/widgets/rejilla_numeros.h"
 
@@ -283,14 +287,38 @@ void frmEscrutar::BloquearControles(bool bloquear) {
              chkNumeros_, chkCaballo_, optModo_[1], cmdAlazar_, cmdVolver_, cmdEscrutar_, imgININumeros_, txtIrBoleto_,
              txtPremios_, cmdVerBoletosPremiados_, cmdPrimero_, cmdRetroceder_, cmdAvanzar_, cmdUltimo_})
         w->setEnabled(activo);
-    // Without current bets the first mode stays off; printing comes with a later version.
+    // Without current bets the first mode stays off; printing needs scrutinised bets.
     optModo_[0]->setEnabled(activo && actuales_ > 0);
+    cmdImprimir_->setEnabled(activo && !tabla_->empty());
+    cmdImprimirPDF_->setEnabled(activo && !tabla_->empty());
     cmdDesdeFichero_->setEnabled(activo && !ModoActual());
     txtFicheroASCII_->setEnabled(activo && !ModoActual());
     for (int v = 1; v <= kMaxNumero; ++v)
         rejillaNumeros_->HabilitarValor(v, activo);
     for (int v = 1; v <= kMaxCaballo; ++v)
         rejillaCaballos_->HabilitarValor(v, activo);
+}
+
+// "&Imprimir" (slips) and "&PDF" (the paged report) of TablaEscrutinio: slots 1..6 numbers, slot 7 horse.
+void frmEscrutar::Imprimir(bool informe) {
+    if (tabla_->empty())
+        return;
+    std::vector<impresion::ApuestaImpresa> apuestas;
+    apuestas.reserve(tabla_->size());
+    for (const ApuestaConCaballo& a : *tabla_) {
+        impresion::ApuestaImpresa x;
+        std::copy_n(a.begin(), kNumerosPorApuesta, x.numeros.begin());
+        x.caballo = a[kNumerosPorApuesta];
+        apuestas.push_back(x);
+    }
+    if (informe) {
+        frmImprimirInforme ventana(1, std::move(apuestas), this);
+        ventana.exec();
+        return;
+    }
+    ficheros::ConfigImpresion propia = ficheros::LeerConfigImpresion(Shell::CarpetaPrograma());
+    frmImprimir ventana(1, std::move(apuestas), {}, {}, configImpresion_ != nullptr ? *configImpresion_ : propia, this);
+    ventana.exec();
 }
 
 void frmEscrutar::CambiarColorEscrutando() {

@@ -1,0 +1,179 @@
+#include "cli/orden_imprimir.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <memory>
+#include <ostream>
+
+#include "cli/calcular.h"
+#include "print/boletos.h"
+#include "print/informe.h"
+#include "print/pdf.h"
+
+namespace praxi::cli {
+
+namespace {
+
+constexpr const char* kUsoImprimir =
+    "uso: praxilandor-cli imprimir boletos|informe [opciones de calcular | --importar FICHERO] --pdf FICHERO\n"
+    "                          [--margenes L,T] [--apuestas-por-boleto K]\n"
+    "                          [--sin-cabecera] [--sin-marcas] [--sin-caballo] [--sin-info]\n";
+
+// The options of printing; the others go to the calculation.
+struct OpcionesImprimir {
+    bool boletos = true;
+    std::string pdf;
+    QPoint margenes{1000, 1000};
+    int porBoleto = impresion::kBloquesBoleto;
+    impresion::OpcionesBoleto boleto;
+    bool deBoletos = false; // a slip-only option was given
+    std::vector<std::string> calcular;
+};
+
+int Entero(const std::string& s, const std::string& opcion, int minimo, int maximo) {
+    bool ok = false;
+    const int v = QString::fromStdString(s).toInt(&ok);
+    if (!ok || v < minimo || v > maximo)
+        throw ErrorUso(opcion + " debe estar entre " + std::to_string(minimo) + " y " + std::to_string(maximo));
+    return v;
+}
+
+QPoint Margenes(const std::string& s) {
+    constexpr int kLimite = 100000; // twips: about 1.75 metres, beyond any paper
+    const auto coma = s.find(',');
+    if (coma == std::string::npos)
+        throw ErrorUso("--margenes espera IZQUIERDO,SUPERIOR en twips");
+    return {Entero(s.substr(0, coma), "--margenes", -kLimite, kLimite),
+            Entero(s.substr(coma + 1), "--margenes", -kLimite, kLimite)};
+}
+
+OpcionesImprimir LeerOpciones(const std::vector<std::string>& args) {
+    if (args.empty() || (args[0] != "boletos" && args[0] != "informe"))
+        throw ErrorUso(kUsoImprimir);
+    OpcionesImprimir o;
+    o.boletos = args[0] == "boletos";
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const auto valor = [&]() -> const std::string& {
+            if (i + 1 >= args.size())
+                throw ErrorUso(a + " necesita un valor");
+            return args[++i];
+        };
+        if (a == "--pdf") {
+            o.pdf = valor();
+            RutaFichero(o.pdf, "--pdf");
+        } else if (a == "--margenes") {
+            o.margenes = Margenes(valor());
+            o.deBoletos = true;
+        } else if (a == "--apuestas-por-boleto") {
+            o.porBoleto = Entero(valor(), a, 1, impresion::kBloquesBoleto);
+            o.deBoletos = true;
+        } else if (a == "--sin-cabecera" || a == "--sin-marcas" || a == "--sin-caballo" || a == "--sin-info") {
+            (a == "--sin-cabecera"  ? o.boleto.cabecera
+             : a == "--sin-marcas"  ? o.boleto.marcas
+             : a == "--sin-caballo" ? o.boleto.caballo
+                                    : o.boleto.info) = false;
+            o.deBoletos = true;
+        } else {
+            o.calcular.push_back(a);
+        }
+    }
+    if (o.pdf.empty())
+        throw ErrorUso("imprimir necesita --pdf FICHERO");
+    if (!o.boletos && o.deBoletos)
+        throw ErrorUso("informe no admite las opciones de los boletos");
+    return o;
+}
+
+// The name the slip's footer prints: the BASE file, the imported file, or a new combination.
+QString NombreBase(const OpcionesCalcular& c) {
+    if (!c.importar.empty())
+        return QFileInfo(RutaFichero(c.importar, "--importar")).fileName();
+    if (!c.base.empty())
+        return QFileInfo(RutaFichero(c.base, "--base")).fileName();
+    return QStringLiteral("Sin guardar.xml");
+}
+
+std::vector<impresion::ApuestaImpresa> ApuestasReducidas(const Estado& e) {
+    const auto caballo = static_cast<uint8_t>(e.cfg.seleccion.CaballoJugado());
+    std::vector<impresion::ApuestaImpresa> v;
+    v.reserve(e.TablaReducidas.size());
+    for (const Combinacion& c : e.TablaReducidas)
+        v.push_back({c, caballo});
+    return v;
+}
+
+ficheros::Resultado Pintar(const OpcionesImprimir& o, const std::vector<impresion::ApuestaImpresa>& apuestas,
+                           QPagedPaintDevice& d) {
+    if (!o.boletos) {
+        const auto n = static_cast<int64_t>(apuestas.size());
+        return impresion::ImprimirInforme(d, apuestas, {impresion::TextoCabecera(n), {}, impresion::LogoPorDefecto()});
+    }
+    impresion::TrabajoBoletos t;
+    t.apuestas = &apuestas;
+    t.porBoleto = o.porBoleto;
+    t.margenes = o.margenes;
+    t.opciones = o.boleto;
+    int64_t p = 0;
+    return impresion::ImprimirBoletos(d, t, p,
+                                      impresion::NumeroBoletos(static_cast<int64_t>(apuestas.size()), o.porBoleto));
+}
+
+int Imprimir(const OpcionesImprimir& o, const std::vector<impresion::ApuestaImpresa>& apuestas, std::ostream& out,
+             std::ostream& err) {
+    // Painting text needs a GUI application; the command line has none of its own.
+    int argc = 3;
+    char nombre[] = "praxilandor-cli";
+    char opcion[] = "-platform";
+    char plataforma[] = "offscreen";
+    char* argv[] = {nombre, opcion, plataforma, nullptr};
+    std::unique_ptr<QGuiApplication> app;
+    if (QCoreApplication::instance() == nullptr)
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    const QString ruta = RutaFichero(o.pdf, "--pdf");
+    const ficheros::Resultado r =
+        impresion::EscribirPdf(ruta, [&](QPagedPaintDevice& d) { return Pintar(o, apuestas, d); });
+    if (!r.Correcto()) {
+        err << "ERROR: " << r.error.toStdString() << "\n";
+        return kSalidaUso;
+    }
+    out << (o.boletos ? impresion::NumeroBoletos(static_cast<int64_t>(apuestas.size()), o.porBoleto)
+                      : impresion::BoletosInforme(static_cast<int64_t>(apuestas.size())))
+        << " boletos de " << apuestas.size() << " apuestas en " << o.pdf << "\n";
+    return kSalidaBien;
+}
+
+} // namespace
+
+int ImprimirOrden(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    Estado e;
+    OpcionesImprimir o;
+    OpcionesCalcular c;
+    try {
+        o = LeerOpciones(args);
+        c = LeerOpcionesCalcular(o.calcular);
+        if (!c.salida.empty() || c.json || !c.guardarBase.empty())
+            throw ErrorUso("imprimir no admite --salida, --json ni --guardar-base");
+        o.boleto.nombreBase = NombreBase(c);
+        PrepararEstado(c, e, err);
+    } catch (const ErrorUso& ex) {
+        err << ex.what() << (std::string(ex.what()).ends_with('\n') ? "" : "\n");
+        return kSalidaUso;
+    }
+    const ResultadoCalculo r = EjecutarCalculo(c, e, err);
+    if (!r.aviso.empty())
+        err << r.aviso << "\n";
+    if (r.fin == ResultadoCalculo::Fin::Rechazado || r.fin == ResultadoCalculo::Fin::SinCondicionadas ||
+        r.fin == ResultadoCalculo::Fin::Error) {
+        err << r.mensaje << "\n";
+        return kSalidaRechazo;
+    }
+    // As the windows' openers: nothing to print without bets.
+    if (e.TablaReducidas.empty()) {
+        err << "ERROR: No hay apuestas generadas\n";
+        return kSalidaRechazo;
+    }
+    return Imprimir(o, ApuestasReducidas(e), out, err);
+}
+
+} // namespace praxi::cli

@@ -1,0 +1,150 @@
+#include "print/informe.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <algorithm>
+
+namespace praxi::impresion {
+
+namespace {
+
+const QString kFin = QStringLiteral("\r\n");
+
+QString DosCifras(int v) {
+    return QStringLiteral("%1 ").arg(v, 2, 10, QLatin1Char('0'));
+}
+
+Elemento Caja(const QRect& r, const QString& texto, Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop) {
+    Elemento e{r, texto, Fuente::Informe, a};
+    e.borde = true;
+    return e;
+}
+
+} // namespace
+
+QRect RectCabecera() {
+    return {120, 0, 6375, 975};
+}
+QRect RectLogo() {
+    return {6600, 0, 2055, 975};
+}
+QRect RectCaja(int j) {
+    static constexpr std::array<int, 4> kIzquierda{120, 2280, 4440, 6600};
+    return {kIzquierda[static_cast<size_t>(j % 4)], 1080 + 2040 * (j / 4), 2055, 1935};
+}
+QRect RectPie() {
+    return {120, 11235, 6375, 360};
+}
+QRect RectNumeroPagina() {
+    return {6480, 11240, 2175, 360};
+}
+
+int32_t BoletosInforme(int64_t n) {
+    return static_cast<int32_t>((n + kApuestasPorCaja - 1) / kApuestasPorCaja);
+}
+
+int32_t PaginasInforme(int64_t n) {
+    return (BoletosInforme(n) + kCajasPorPagina - 1) / kCajasPorPagina;
+}
+
+QString TextoCabecera(int64_t n, const QLocale& locale) {
+    return QStringLiteral("JUEGO DE LOTOTURF") + kFin + QStringLiteral("Total Boletos  : ") +
+           QString::number(BoletosInforme(n)) + kFin + QStringLiteral("Total Apuestas : ") + QString::number(n) + kFin +
+           QStringLiteral("Total Importe  : ") + ficheros::FormatoEuros(n, locale) + kFin;
+}
+
+QString TextoCaja(const std::vector<ApuestaImpresa>& apuestas, int32_t i) {
+    const int32_t total = BoletosInforme(static_cast<int64_t>(apuestas.size()));
+    const size_t desde = static_cast<size_t>(i - 1) * kApuestasPorCaja;
+    const size_t hasta = std::min(desde + kApuestasPorCaja, apuestas.size());
+    QString s = QStringLiteral("Bol.: %1/%2").arg(i).arg(total) + kFin;
+    for (size_t k = 0; k < kNumerosPorApuesta; ++k) {
+        for (size_t l = desde; l < hasta; ++l)
+            s += DosCifras(apuestas[l].numeros[k]);
+        s += kFin;
+    }
+    s += (hasta - desde == kApuestasPorCaja ? QStringLiteral("*  *  *  *  *  *") : QStringLiteral("*")) + kFin;
+    for (size_t l = desde; l < hasta; ++l)
+        s += DosCifras(apuestas[l].caballo);
+    return s + kFin;
+}
+
+QString TextoPagina(int32_t p, int32_t total) {
+    return QStringLiteral("Página %1/%2").arg(p).arg(total);
+}
+
+Elementos ComponerPagina(const std::vector<ApuestaImpresa>& apuestas, int32_t p, const PaginaEditable& edicion) {
+    const auto n = static_cast<int64_t>(apuestas.size());
+    const int32_t boletos = BoletosInforme(n);
+    Elementos el;
+    el.push_back(Caja(RectCabecera(), edicion.cabecera));
+    el.push_back(Caja(RectPie(), edicion.pie));
+    el.push_back(Caja(RectNumeroPagina(), TextoPagina(p, PaginasInforme(n)), Qt::AlignCenter));
+    for (int j = 0; j < kCajasPorPagina; ++j) {
+        const int32_t i = kCajasPorPagina * (p - 1) + j + 1;
+        if (i > boletos)
+            break;
+        el.push_back(Caja(RectCaja(j), TextoCaja(apuestas, i)));
+    }
+    return el;
+}
+
+void PintarPagina(QPainter& pintor, const std::vector<ApuestaImpresa>& apuestas, int32_t p,
+                  const PaginaEditable& edicion) {
+    pintor.fillRect(QRect(0, 0, kAnchoPagina, kAltoPagina), Qt::white);
+    if (!edicion.logo.isNull())
+        pintor.drawImage(RectLogo(), edicion.logo);
+    Elementos el = ComponerPagina(apuestas, p, edicion);
+    el.push_back(Caja(RectLogo(), {}));
+    PintarElementos(pintor, el);
+}
+
+ficheros::Resultado ImprimirInforme(QPagedPaintDevice& dispositivo, const std::vector<ApuestaImpresa>& apuestas,
+                                    const PaginaEditable& edicion) {
+    const QString error = QStringLiteral("ERROR: SE HA PRODUCIDO UN ERROR AL IMPRIMIR (%1)");
+    dispositivo.setPageOrientation(QPageLayout::Portrait);
+    QPainter pintor;
+    if (!pintor.begin(&dispositivo))
+        return {error.arg(QStringLiteral("no se puede abrir el documento"))};
+    EscalaTwips(pintor, {});
+    const int32_t paginas = PaginasInforme(static_cast<int64_t>(apuestas.size()));
+    for (int32_t p = 1; p <= paginas; ++p) {
+        if (p > 1 && !dispositivo.newPage())
+            return {error.arg(QStringLiteral("no se puede empezar una página nueva"))};
+        PintarPagina(pintor, apuestas, p, edicion);
+    }
+    if (!pintor.end())
+        return {error.arg(QStringLiteral("no se puede terminar el documento"))};
+    return {};
+}
+
+QImage LogoPorDefecto() {
+    QImage img(411, 195, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fondo(0, 0, 0, 195);
+    fondo.setColorAt(0, QColor(0x1f, 0x5f, 0x2f));
+    fondo.setColorAt(1, QColor(0x0c, 0x33, 0x18));
+    p.fillRect(img.rect(), fondo);
+    // A horse's head suggested by a curve, and the program's name.
+    QPainterPath cabeza;
+    cabeza.moveTo(40, 170);
+    cabeza.cubicTo(30, 90, 70, 30, 120, 25);
+    cabeza.lineTo(135, 45);
+    cabeza.cubicTo(150, 70, 150, 110, 120, 120);
+    cabeza.cubicTo(100, 125, 95, 150, 100, 170);
+    cabeza.closeSubpath();
+    p.fillPath(cabeza, QColor(0xf2, 0xc1, 0x4e));
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    f.setPixelSize(40);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(150, 40, 255, 70), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("PRAXI"));
+    p.drawText(QRect(150, 100, 255, 70), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("LANDOR"));
+    return img;
+}
+
+} // namespace praxi::impresion

@@ -1,0 +1,243 @@
+// frmImprimir: the controls and their loading; the commands are in frmImprimir_imprimir.cpp.
+
+#include "ui/impresion/frmImprimir.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "files/formato.h"
+#include "ui/impresion/frmGraficoAyudaReverso.h"
+#include "ui/servicios/teclado.h"
+#include "ui/servicios/ventanas.h"
+
+namespace praxi::ui {
+
+namespace {
+
+template <typename W> W* Nombrar(W* w, const QString& nombre, const QString& accesible) {
+    w->setObjectName(nombre);
+    w->setAccessibleName(accesible);
+    return w;
+}
+
+QLineEdit* Caja(QWidget* padre, const QString& nombre, const QString& accesible, int modo) {
+    auto* c = Nombrar(new QLineEdit(padre), nombre, accesible);
+    c->setMaximumWidth(90);
+    FiltroTeclas::Instalar(c, modo);
+    return c;
+}
+
+QCheckBox* Casilla(QWidget* padre, const QString& nombre, const QString& texto) {
+    auto* c = Nombrar(new QCheckBox(texto, padre), nombre, texto);
+    c->setLayoutDirection(Qt::RightToLeft);
+    c->setChecked(true);
+    return c;
+}
+
+} // namespace
+
+frmImprimir::frmImprimir(int publicFormOrigen, std::vector<impresion::ApuestaImpresa> apuestas,
+                         const QString& nombreBase, QString resumen, ficheros::ConfigImpresion& cfg, QWidget* padre)
+    : QDialog(padre), origen_(publicFormOrigen), apuestas_(std::move(apuestas)), resumen_(std::move(resumen)),
+      cfg_(cfg) {
+    setObjectName(QStringLiteral("frmImprimir"));
+    setWindowTitle(QStringLiteral("PANEL DE IMPRESION"));
+    auto* caja = new QVBoxLayout(this);
+    auto* fila = new QHBoxLayout;
+    txtNombreQuinielaBase_ =
+        Nombrar(new QLineEdit(this), QStringLiteral("txtNombreQuinielaBase"), QStringLiteral("Nombre de la BASE"));
+    txtNombreQuinielaBase_->setText(origen_ == 0 ? nombreBase.trimmed() : QString());
+    fila->addWidget(txtNombreQuinielaBase_, 1);
+    lblBoletos_ = Nombrar(new QLabel(this), QStringLiteral("lblBoletos"), QStringLiteral("Apuestas y boletos"));
+    lblPrecio_ = Nombrar(new QLabel(this), QStringLiteral("lblPrecio"), QStringLiteral("Precio"));
+    fila->addWidget(lblBoletos_);
+    fila->addWidget(lblPrecio_);
+    caja->addLayout(fila);
+    caja->addWidget(CrearOpciones());
+    caja->addWidget(CrearEleccion());
+    caja->addWidget(CrearComandos());
+    Cargar();
+}
+
+QWidget* frmImprimir::CrearOpciones() {
+    auto* panel = new QGroupBox(this);
+    panel->setObjectName(QStringLiteral("picOpciones"));
+    auto* f = new QFormLayout(panel);
+    cboTipoPapel_ = Nombrar(new QComboBox(panel), QStringLiteral("cboTipoPapel"), QStringLiteral("Tipo de papel"));
+    cboTipoPapel_->addItems(
+        {QStringLiteral("Boletos Oficiales"), QStringLiteral("Papel en Blanco"), QStringLiteral("Reverso Boletos")});
+    f->addRow(QStringLiteral("TIPO DE PAPEL :"), cboTipoPapel_);
+    cboOrientacion_ = Nombrar(new QComboBox(panel), QStringLiteral("cboOrientacion"), QStringLiteral("Orientación"));
+    cboOrientacion_->addItems({QStringLiteral("Horizontal"), QStringLiteral("Vertical")});
+    f->addRow(QStringLiteral("ORIENTACION :"), cboOrientacion_);
+    const QString negativos = QStringLiteral("Permite valores negativos");
+    txtAnchura_ = Caja(panel, QStringLiteral("txtAnchuraREVERSOBOLETOS"), QStringLiteral("Margen izquierdo"), 8);
+    txtAltura_ = Caja(panel, QStringLiteral("txtAlturaREVERSOBOLETOS"), QStringLiteral("Margen superior"), 8);
+    txtAnchura_->setToolTip(negativos);
+    txtAltura_->setToolTip(negativos);
+    auto* lblAnchura = new QLabel(QStringLiteral("1. Margen Izquierdo :"), panel);
+    lblAnchura->setToolTip(QStringLiteral("Distancia entre el margen izquierdo del boleto y la primera cruz "
+                                          "(permite valores negativos)"));
+    auto* lblAltura = new QLabel(QStringLiteral("2. Margen Superior  :"), panel);
+    lblAltura->setToolTip(QStringLiteral("Distancia entre el margen superior del boleto y la primera cruz "
+                                         "(permite valores negativos)"));
+    cmdGraficoAyuda_ = Nombrar(new QPushButton(QStringLiteral("?"), panel),
+                               QStringLiteral("cmdGraficoAyudaImpresionReverso"), QStringLiteral("Gráfico de ayuda"));
+    cmdGraficoAyuda_->setToolTip(QStringLiteral("Gráfico de ayuda explicando los valores de configuración"));
+    auto* margenes = new QHBoxLayout;
+    margenes->addWidget(txtAnchura_);
+    margenes->addWidget(lblAltura);
+    margenes->addWidget(txtAltura_);
+    margenes->addWidget(cmdGraficoAyuda_);
+    f->addRow(lblAnchura, margenes);
+    cboApuestasPorBoleto_ =
+        Nombrar(new QComboBox(panel), QStringLiteral("cboApuestasPorBoleto"), QStringLiteral("Apuestas por boleto"));
+    f->addRow(QStringLiteral("APUESTAS por BOLETO :"), cboApuestasPorBoleto_);
+    chkCabeceraBoleto_ =
+        Casilla(panel, QStringLiteral("chkCabeceraBoleto"), QStringLiteral("Imprimir Cabecera/Pie y Nº Boleto ... :"));
+    chkCodigoBarras_ = Casilla(panel, QStringLiteral("chkCodigoBarras"),
+                               QStringLiteral("Imprimir Códigos de Barras .............. :"));
+    chkImprimirCaballo_ = Casilla(panel, QStringLiteral("chkImprimirCaballo"),
+                                  QStringLiteral("Imprimir Número Caballo ................. :"));
+    chkInfoCombi_ =
+        Casilla(panel, QStringLiteral("chkInfoCombi"), QStringLiteral("Imprimir Información Numérica ........ :"));
+    for (QCheckBox* c : {chkCabeceraBoleto_, chkCodigoBarras_, chkImprimirCaballo_, chkInfoCombi_})
+        f->addRow(c);
+    cboNombreImpresora_ =
+        Nombrar(new QComboBox(panel), QStringLiteral("cboNombreImpresora"), QStringLiteral("Impresora"));
+    f->addRow(QStringLiteral("IMPRESORA :"), cboNombreImpresora_);
+    connect(cmdGraficoAyuda_, &QPushButton::clicked, this, [this] {
+        frmGraficoAyudaReverso ayuda(this);
+        ayuda.exec();
+    });
+    connect(cboApuestasPorBoleto_, &QComboBox::currentIndexChanged, this, &frmImprimir::CambiarApuestasPorBoleto);
+    connect(cboNombreImpresora_, &QComboBox::currentTextChanged, this, [this](const QString& nombre) {
+        cboNombreImpresora_->setToolTip(nombre);
+        if (cmdVistaPrevia_ != nullptr)
+            cmdVistaPrevia_->setEnabled(nombre != kImprimirAPdf);
+    });
+    return panel;
+}
+
+QWidget* frmImprimir::CrearEleccion() {
+    auto* panel = new QGroupBox(this);
+    panel->setObjectName(QStringLiteral("picEleccion"));
+    auto* g = new QGridLayout(panel);
+    const std::array<QString, 3> textos{QStringLiteral("IMPRIMIR TODOS LOS BOLETOS"),
+                                        QStringLiteral("IMPRIMIR UN INTERVALO DE BOLETOS"),
+                                        QStringLiteral("IMPRIMIR UN SOLO BOLETO")};
+    for (int i = 0; i < 3; ++i) {
+        optImBoletos_[i] =
+            Nombrar(new QRadioButton(textos[i], panel), QStringLiteral("optImBoletos_%1").arg(i), textos[i]);
+        g->addWidget(optImBoletos_[i], i, 0);
+        connect(optImBoletos_[i], &QRadioButton::toggled, this, &frmImprimir::ElegirOpcion);
+    }
+    picIntervalo_ = Nombrar(new QWidget(panel), QStringLiteral("picIntervalo"), QStringLiteral("Intervalo"));
+    auto* intervalo = new QHBoxLayout(picIntervalo_);
+    intervalo->setContentsMargins(0, 0, 0, 0);
+    txtPriBoleto_ = Caja(picIntervalo_, QStringLiteral("txtPriBoleto"), QStringLiteral("Primer boleto"), 1);
+    txtUltBoleto_ = Caja(picIntervalo_, QStringLiteral("txtUltBoleto"), QStringLiteral("Último boleto"), 1);
+    intervalo->addWidget(new QLabel(QStringLiteral("INTERVALO :"), picIntervalo_));
+    intervalo->addWidget(txtPriBoleto_);
+    intervalo->addWidget(txtUltBoleto_);
+    g->addWidget(picIntervalo_, 1, 1);
+    picNBoleto_ = Nombrar(new QWidget(panel), QStringLiteral("picNBoleto"), QStringLiteral("Número de boleto"));
+    auto* uno = new QHBoxLayout(picNBoleto_);
+    uno->setContentsMargins(0, 0, 0, 0);
+    txtNBoleto_ = Caja(picNBoleto_, QStringLiteral("txtNBoleto"), QStringLiteral("Boleto a imprimir"), 1);
+    uno->addWidget(new QLabel(QStringLiteral("Nº DE BOLETO A IMPRIMIR :"), picNBoleto_));
+    uno->addWidget(txtNBoleto_);
+    g->addWidget(picNBoleto_, 2, 1);
+    return panel;
+}
+
+QWidget* frmImprimir::CrearComandos() {
+    auto* panel = new QWidget(this);
+    auto* fila = new QHBoxLayout(panel);
+    cmdImprimir_ = Nombrar(new QPushButton(QStringLiteral("&Imprimir"), panel), QStringLiteral("cmdImprimir"),
+                           QStringLiteral("Imprimir"));
+    cmdImprimirBoletoSiguiente_ =
+        Nombrar(new QPushButton(QStringLiteral("Imp. &Sigu."), panel), QStringLiteral("cmdImprimirBoletoSiguiente"),
+                QStringLiteral("Imprimir siguiente"));
+    cmdImprimirBoletoSiguiente_->setToolTip(QStringLiteral("Imprime el siguiente boleto"));
+    cmdImprimirResumen_ =
+        Nombrar(new QToolButton(panel), QStringLiteral("cmdImprimirResumen"), QStringLiteral("Imprimir resumen"));
+    cmdImprimirResumen_->setIcon(QIcon(QStringLiteral(":/iconos/ver_resumen.svg")));
+    cmdImprimirResumen_->setToolTip(QStringLiteral("Imprime un resumen con la información general de la combinación"));
+    cmdImprimirResumen_->setEnabled(!resumen_.isEmpty()); // only the main window has a combination to sum up
+    cmdPruebaAlineacion_ = Nombrar(new QPushButton(QStringLiteral("Prueba de alineación"), panel),
+                                   QStringLiteral("cmdPruebaAlineacion"), QStringLiteral("Prueba de alineación"));
+    cmdVistaPrevia_ = Nombrar(new QPushButton(QStringLiteral("Vista &previa"), panel), QStringLiteral("cmdVistaPrevia"),
+                              QStringLiteral("Vista previa"));
+    cmdVolver_ = Nombrar(new QPushButton(QStringLiteral("&Volver"), panel), QStringLiteral("cmdVolver"),
+                         QStringLiteral("Volver"));
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdImprimir_, cmdImprimirBoletoSiguiente_, cmdImprimirResumen_,
+                                                      cmdPruebaAlineacion_, cmdVistaPrevia_, cmdVolver_})
+        fila->addWidget(w);
+    connect(cmdImprimir_, &QPushButton::clicked, this, &frmImprimir::Imprimir);
+    connect(cmdImprimirBoletoSiguiente_, &QPushButton::clicked, this, &frmImprimir::ImprimirSiguiente);
+    connect(cmdImprimirResumen_, &QToolButton::clicked, this, &frmImprimir::ImprimirResumen);
+    connect(cmdPruebaAlineacion_, &QPushButton::clicked, this, &frmImprimir::PruebaAlineacion);
+    connect(cmdVistaPrevia_, &QPushButton::clicked, this, &frmImprimir::VistaPrevia);
+    connect(cmdVolver_, &QPushButton::clicked, this, &frmImprimir::Volver);
+    return panel;
+}
+
+void frmImprimir::Cargar() {
+    cboTipoPapel_->setCurrentIndex(2);
+    for (int i = 1; i <= impresion::kBloquesBoleto; ++i)
+        cboApuestasPorBoleto_->addItem(QString::number(i));
+    cboApuestasPorBoleto_->setCurrentIndex(impresion::kBloquesBoleto - 1);
+    lblPrecio_->setText(ficheros::FormatoEuros(static_cast<int64_t>(apuestas_.size())));
+    cboNombreImpresora_->addItems(QPrinterInfo::availablePrinterNames());
+    cboNombreImpresora_->addItem(kImprimirAPdf);
+    const QString defecto = QPrinterInfo::defaultPrinterName();
+    cboNombreImpresora_->setCurrentIndex(defecto.isEmpty() ? cboNombreImpresora_->count() - 1
+                                                           : std::max(0, cboNombreImpresora_->findText(defecto)));
+    cboNombreImpresora_->setToolTip(cboNombreImpresora_->currentText());
+    cmdVistaPrevia_->setEnabled(cboNombreImpresora_->currentText() != kImprimirAPdf);
+    txtAltura_->setText(QString::number(cfg_.AlturaReverso));
+    txtAnchura_->setText(QString::number(cfg_.AnchuraReverso));
+    cboOrientacion_->setCurrentIndex(std::clamp(cfg_.OrientacionReverso, 0, 1));
+    optImBoletos_[2]->setChecked(true);
+    ElegirOpcion();
+    QuitarCerrar(this);
+}
+
+int32_t frmImprimir::NumeroBoletos() const {
+    return impresion::NumeroBoletos(static_cast<int64_t>(apuestas_.size()), apuestasPorBoleto_);
+}
+
+void frmImprimir::CambiarApuestasPorBoleto() {
+    apuestasPorBoleto_ = cboApuestasPorBoleto_->currentIndex() + 1;
+    lblBoletos_->setText(ficheros::FormatoMiles(static_cast<int64_t>(apuestas_.size())) +
+                         QStringLiteral(" Apuestas (") + QString::number(NumeroBoletos()) + QLatin1Char(')'));
+}
+
+void frmImprimir::ElegirOpcion() {
+    picIntervalo_->setVisible(optImBoletos_[1]->isChecked());
+    picNBoleto_->setVisible(optImBoletos_[2]->isChecked());
+    cmdImprimirBoletoSiguiente_->setVisible(optImBoletos_[2]->isChecked());
+}
+
+void frmImprimir::reject() {}
+
+void frmImprimir::closeEvent(QCloseEvent* evento) {
+    if (volviendo_)
+        evento->accept();
+    else
+        evento->ignore();
+}
+
+} // namespace praxi::ui

@@ -1,0 +1,101 @@
+#pragma once
+// frmImprimir, "PANEL DE IMPRESION": prints a list of bets onto betting slips at the two calibrated
+// margins, to an installed printer or to a PDF file, with a print preview when there is a printer.
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "files/config_impresion.h"
+#include "print/boletos.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPagedPaintDevice;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class QWidget;
+
+namespace praxi::ui {
+
+// The printer entry offered always, and the only one when no printer is installed.
+inline const QString kImprimirAPdf = QStringLiteral("Imprimir a PDF");
+
+class frmImprimir : public QDialog {
+    Q_OBJECT
+public:
+    // `publicFormOrigen` 0 main window, 1 scrutiny, 2 own systems; `apuestas` are the bets to print
+    // (publicApuestasImprimir of them), `nombreBase` fills txtNombreQuinielaBase, `resumen` is the text
+    // the summary button prints, and `cfg` the program's print settings, saved on "&Volver".
+    frmImprimir(int publicFormOrigen, std::vector<impresion::ApuestaImpresa> apuestas, const QString& nombreBase,
+                QString resumen, ficheros::ConfigImpresion& cfg, QWidget* padre = nullptr);
+
+    int32_t NumeroBoletos() const;
+
+public slots:
+    void reject() override; // Escape: the window leaves only through "&Volver"
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    QWidget* CrearOpciones();
+    QWidget* CrearEleccion();
+    QWidget* CrearComandos();
+    void Cargar();
+    void CambiarApuestasPorBoleto();
+    void ElegirOpcion();
+    void Imprimir();
+    void ImprimirSiguiente();
+    void ImprimirResumen();
+    void PruebaAlineacion();
+    void VistaPrevia();
+    void Volver();
+    void ValidarMargenes();
+    // Prints slips `primero`.. (`cuantos` of them) to the chosen printer or PDF; false on failure.
+    bool ImprimirTramo(int32_t primero, int32_t cuantos);
+    impresion::TrabajoBoletos Trabajo() const;
+    // Runs `pintar` on the chosen printer, or on a PDF file the player names.
+    bool Enviar(const std::function<ficheros::Resultado(QPagedPaintDevice&)>& pintar);
+
+    int origen_;
+    std::vector<impresion::ApuestaImpresa> apuestas_;
+    QString resumen_;
+    ficheros::ConfigImpresion& cfg_;
+    int apuestasPorBoleto_ = impresion::kBloquesBoleto;
+    int32_t ultimoImpreso_ = 0;
+    bool volviendo_ = false;
+
+    QLineEdit* txtNombreQuinielaBase_ = nullptr;
+    QLabel* lblBoletos_ = nullptr;
+    QLabel* lblPrecio_ = nullptr;
+    QComboBox* cboTipoPapel_ = nullptr;
+    QComboBox* cboOrientacion_ = nullptr;
+    QLineEdit* txtAnchura_ = nullptr;
+    QLineEdit* txtAltura_ = nullptr;
+    QPushButton* cmdGraficoAyuda_ = nullptr;
+    QComboBox* cboApuestasPorBoleto_ = nullptr;
+    QCheckBox* chkCabeceraBoleto_ = nullptr;
+    QCheckBox* chkCodigoBarras_ = nullptr;
+    QCheckBox* chkImprimirCaballo_ = nullptr;
+    QCheckBox* chkInfoCombi_ = nullptr;
+    QComboBox* cboNombreImpresora_ = nullptr;
+    std::array<QRadioButton*, 3> optImBoletos_{};
+    QWidget* picIntervalo_ = nullptr;
+    QLineEdit* txtPriBoleto_ = nullptr;
+    QLineEdit* txtUltBoleto_ = nullptr;
+    QWidget* picNBoleto_ = nullptr;
+    QLineEdit* txtNBoleto_ = nullptr;
+    QPushButton* cmdImprimir_ = nullptr;
+    QPushButton* cmdImprimirBoletoSiguiente_ = nullptr;
+    QToolButton* cmdImprimirResumen_ = nullptr;
+    QPushButton* cmdPruebaAlineacion_ = nullptr;
+    QPushButton* cmdVistaPrevia_ = nullptr;
+    QPushButton* cmdVolver_ = nullptr;
+};
+
+} // namespace praxi::ui

@@ -1,0 +1,206 @@
+// The printing windows: slip counts and choices with their messages, printing to PDF through the
+// save dialog, the margins kept on "&Volver", and the report's pages and in-place editing.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ayuda_herramientas.h"
+#include "files/config_impresion.h"
+#include "ui/impresion/frmImprimir.h"
+#include "ui/impresion/frmImprimirInforme.h"
+
+using namespace praxi;
+using praxi::ui::Dialogos;
+using praxi::ui::Mensajes;
+
+namespace {
+
+std::vector<impresion::ApuestaImpresa> Apuestas(int n) {
+    std::vector<impresion::ApuestaImpresa> v(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        for (int k = 0; k < 6; ++k)
+            v[static_cast<size_t>(i)].numeros[static_cast<size_t>(k)] = static_cast<uint8_t>(i % 26 + 1 + k);
+        v[static_cast<size_t>(i)].caballo = static_cast<uint8_t>(i % 12 + 1);
+    }
+    return v;
+}
+
+// Nothing sticks out of the window (when asked); with PRAXI_CAPTURAS=<folder> it is also saved there as a PNG.
+// The report's page is meant to scroll inside its frame, so only the slip window is checked.
+void Capturar(QWidget* ventana, const QString& fichero, bool comprobar) {
+    ventana->show();
+    if (comprobar)
+        prueba::ComprobarControles(ventana);
+    const QImage imagen = ventana->grab().toImage();
+    QVERIFY(!imagen.isNull());
+    const QString carpeta = qEnvironmentVariable("PRAXI_CAPTURAS");
+    if (!carpeta.isEmpty())
+        QVERIFY(imagen.save(QDir(carpeta).filePath(fichero)));
+}
+
+QByteArray Leer(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestFrmImprimir : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { prueba::GuionCompleto(); }
+
+    void carga() {
+        ficheros::ConfigImpresion cfg{-200, 1300, 1};
+        ui::frmImprimir w(0, Apuestas(100), QStringLiteral("  mi base.xml "), {}, cfg);
+        QCOMPARE(prueba::TextoDe(&w, "lblBoletos"), QStringLiteral("100 Apuestas (17)"));
+        QCOMPARE(prueba::TextoDe(&w, "txtNombreQuinielaBase"), QStringLiteral("mi base.xml"));
+        QCOMPARE(prueba::TextoDe(&w, "txtAlturaREVERSOBOLETOS"), QStringLiteral("-200"));
+        QCOMPARE(prueba::TextoDe(&w, "txtAnchuraREVERSOBOLETOS"), QStringLiteral("1300"));
+        QCOMPARE(prueba::Hijo<QComboBox>(&w, "cboOrientacion")->currentIndex(), 1);
+        QCOMPARE(prueba::Hijo<QComboBox>(&w, "cboTipoPapel")->currentText(), QStringLiteral("Reverso Boletos"));
+        QCOMPARE(prueba::Hijo<QComboBox>(&w, "cboNombreImpresora")
+                     ->itemText(prueba::Hijo<QComboBox>(&w, "cboNombreImpresora")->count() - 1),
+                 ui::kImprimirAPdf);
+        prueba::Hijo<QComboBox>(&w, "cboApuestasPorBoleto")->setCurrentIndex(4);
+        QCOMPARE(prueba::TextoDe(&w, "lblBoletos"), QStringLiteral("100 Apuestas (20)"));
+        w.show();
+        QVERIFY(prueba::Hijo(&w, "picNBoleto")->isVisible());
+        QVERIFY(!prueba::Hijo(&w, "picIntervalo")->isVisible());
+        prueba::Hijo<QRadioButton>(&w, "optImBoletos_1")->setChecked(true);
+        QVERIFY(prueba::Hijo(&w, "picIntervalo")->isVisible());
+        QVERIFY(!prueba::Hijo(&w, "cmdImprimirBoletoSiguiente")->isVisible());
+    }
+
+    void mensajesDeEleccion_data() {
+        QTest::addColumn<int>("opcion");
+        QTest::addColumn<QString>("pri");
+        QTest::addColumn<QString>("ult");
+        QTest::addColumn<QString>("uno");
+        QTest::addColumn<QString>("mensaje");
+        const QString intervalo = QStringLiteral("ERROR: EL INTERVALO DE BOLETOS DEBE ESTAR ENTRE 1 y 17");
+        QTest::addRow("vacio") << 1 << ""
+                               << "3"
+                               << "" << QStringLiteral("ERROR: DEBE COMPLETAR LOS CAMPOS INTERVALO DE BOLETOS");
+        QTest::addRow("3 a 2") << 1 << "3"
+                               << "2"
+                               << "" << intervalo;
+        QTest::addRow("1 a 18") << 1 << "1"
+                                << "18"
+                                << "" << intervalo;
+        QTest::addRow("boleto 0") << 2 << ""
+                                  << ""
+                                  << "0" << QStringLiteral("ERROR: EL NUMERO DE BOLETO DEBE ESTAR ENTRE 1 y 17");
+    }
+    void mensajesDeEleccion() {
+        QFETCH(int, opcion);
+        QFETCH(QString, pri);
+        QFETCH(QString, ult);
+        QFETCH(QString, uno);
+        QFETCH(QString, mensaje);
+        ficheros::ConfigImpresion cfg;
+        ui::frmImprimir w(0, Apuestas(100), {}, {}, cfg);
+        prueba::Hijo<QRadioButton>(&w, QStringLiteral("optImBoletos_%1").arg(opcion))->setChecked(true);
+        prueba::Hijo<QLineEdit>(&w, "txtPriBoleto")->setText(pri);
+        prueba::Hijo<QLineEdit>(&w, "txtUltBoleto")->setText(ult);
+        prueba::Hijo<QLineEdit>(&w, "txtNBoleto")->setText(uno);
+        prueba::Hijo<QPushButton>(&w, "cmdImprimir")->click();
+        QCOMPARE(Mensajes::Mostrados(), QStringList{mensaje});
+        QVERIFY(Dialogos::TitulosMostrados().isEmpty());
+    }
+
+    void imprimeAPdfYSigue() {
+        QTemporaryDir dir;
+        ficheros::ConfigImpresion cfg;
+        ui::frmImprimir w(0, Apuestas(100), QStringLiteral("BASE"), {}, cfg);
+        auto* impresora = prueba::Hijo<QComboBox>(&w, "cboNombreImpresora");
+        impresora->setCurrentIndex(impresora->findText(ui::kImprimirAPdf));
+        prueba::Hijo<QLineEdit>(&w, "txtNBoleto")->setText(QStringLiteral("3"));
+        const QString ruta = dir.filePath(QStringLiteral("uno"));
+        Mensajes::ResponderSiguiente(true); // create the file
+        Dialogos::SiguienteFichero(ruta);
+        prueba::Hijo<QPushButton>(&w, "cmdImprimir")->click();
+        QVERIFY(Leer(ruta + QStringLiteral(".pdf")).startsWith("%PDF"));
+        QVERIFY(!QFile::exists(ruta));
+        // "Imp. Sigu." prints slip 4 and shows its number.
+        Mensajes::ResponderSiguiente(true);
+        Dialogos::SiguienteFichero(dir.filePath(QStringLiteral("dos.pdf")));
+        prueba::Hijo<QPushButton>(&w, "cmdImprimirBoletoSiguiente")->click();
+        QCOMPARE(prueba::TextoDe(&w, "txtNBoleto"), QStringLiteral("4"));
+        QVERIFY(Leer(dir.filePath(QStringLiteral("dos.pdf"))).startsWith("%PDF"));
+        // Cancelling the save dialog prints nothing.
+        Dialogos::SiguienteFichero({});
+        prueba::Hijo<QPushButton>(&w, "cmdImprimir")->click();
+        QVERIFY(Mensajes::Mostrados().filter(QStringLiteral("ERROR")).isEmpty());
+    }
+
+    void volverGuardaMargenes() {
+        ficheros::ConfigImpresion cfg;
+        ui::frmImprimir w(0, Apuestas(6), {}, {}, cfg);
+        prueba::Hijo<QLineEdit>(&w, "txtAnchuraREVERSOBOLETOS")->setText(QStringLiteral("-"));
+        prueba::Hijo<QLineEdit>(&w, "txtAlturaREVERSOBOLETOS")->setText(QStringLiteral("-250"));
+        prueba::Hijo<QComboBox>(&w, "cboOrientacion")->setCurrentIndex(1);
+        w.close();
+        QCOMPARE(w.result(), 0);
+        prueba::Hijo<QPushButton>(&w, "cmdVolver")->click();
+        QCOMPARE(cfg.AnchuraReverso, 1000);
+        QCOMPARE(cfg.AlturaReverso, -250);
+        QCOMPARE(cfg.OrientacionReverso, 1);
+        const ficheros::ConfigImpresion leida = ficheros::LeerConfigImpresion(ui::Shell::CarpetaPrograma());
+        QCOMPARE(leida.AlturaReverso, -250);
+        QCOMPARE(leida.AnchuraReverso, 1000);
+    }
+
+    void aspecto() {
+        ficheros::ConfigImpresion cfg;
+        ui::frmImprimir imprimir(0, Apuestas(100), QStringLiteral("Sin guardar.xml"), {}, cfg);
+        Capturar(&imprimir, QStringLiteral("imprimir-boletos.png"), true);
+        ui::frmImprimirInforme informe(0, Apuestas(100));
+        Capturar(&informe, QStringLiteral("imprimir-informe.png"), false);
+    }
+
+    void informePaginasYEdicion() {
+        ui::frmImprimirInforme w(0, Apuestas(121));
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(prueba::TextoDe(&w, "lblPaginas"), QStringLiteral("Página 1/2"));
+        prueba::Hijo<QAbstractButton>(&w, "cmdPaginaSiguiente")->click();
+        QCOMPARE(w.Pagina(), 2);
+        QVERIFY(!prueba::Hijo(&w, "cmdPaginaSiguiente")->isEnabled());
+        // Header clicked, typed, then footer clicked: the header keeps the text before the footer opens.
+        auto* edicion = prueba::Hijo<QPlainTextEdit>(&w, "txtEdicion");
+        w.Editar(QStringLiteral("lblCabecera"));
+        QVERIFY(edicion->isVisible());
+        QVERIFY(edicion->toPlainText().startsWith(QStringLiteral("JUEGO DE LOTOTURF")));
+        edicion->setPlainText(QStringLiteral("MI CABECERA"));
+        w.Editar(QStringLiteral("lblPie"));
+        QCOMPARE(w.Edicion().cabecera, QStringLiteral("MI CABECERA"));
+        QCOMPARE(edicion->toolTip(), QStringLiteral("lblPie"));
+        QCOMPARE(edicion->toPlainText(), QString());
+        QTest::keyClicks(edicion, QStringLiteral("PIE"));
+        prueba::Hijo<QWidget>(&w, "txtImagen")->setFocus();
+        QCOMPARE(w.Edicion().pie, QStringLiteral("PIE"));
+        QVERIFY(!edicion->isVisible());
+        // Logo removed, and the report printed to PDF.
+        prueba::Hijo<QAbstractButton>(&w, "cmdIniImagen")->click();
+        QVERIFY(w.Edicion().logo.isNull());
+        QTemporaryDir dir;
+        auto* impresora = prueba::Hijo<QComboBox>(&w, "cboNombreImpresora");
+        impresora->setCurrentIndex(impresora->findText(ui::kImprimirAPdf));
+        Mensajes::ResponderSiguiente(true);
+        Dialogos::SiguienteFichero(dir.filePath(QStringLiteral("informe.pdf")));
+        prueba::Hijo<QPushButton>(&w, "cmdImprimir")->click();
+        QVERIFY(Leer(dir.filePath(QStringLiteral("informe.pdf"))).startsWith("%PDF"));
+    }
+};
+
+QTEST_MAIN(TestFrmImprimir)
+#include "test_frmImprimir.moc"
