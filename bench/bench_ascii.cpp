@@ -1,6 +1,7 @@
 // Import of a file holding every bet (with the main window's de-duplication and rebuild) and
 // export of every bet.
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 
 #include <QTemporaryDir>
 
@@ -19,7 +20,10 @@ struct Datos {
     QTemporaryDir dir;
     std::vector<Combinacion> todas = GenerarCombinaciones(kMaxNumero);
     QString fichero = dir.filePath("todas.TXT");
-    Datos() { ExportarApuestas(fichero, todas, 7, 0, 0); }
+    Datos() {
+        if (!ExportarApuestas(fichero, todas, 7, 0, 0).Correcto())
+            std::abort();
+    }
 };
 
 Datos& ComunesDatos() {
@@ -44,7 +48,7 @@ void BM_ExportarTodas(benchmark::State& state) {
     const Datos& d = ComunesDatos();
     const QString salida = d.dir.filePath("salida.TXT");
     for (auto _ : state) {
-        if (!ExportarApuestas(salida, d.todas, 7, static_cast<int>(state.range(0)), 1).isEmpty())
+        if (!ExportarApuestas(salida, d.todas, 7, static_cast<int>(state.range(0)), 1).Correcto())
             state.SkipWithError("export failed");
     }
     state.SetItemsProcessed(state.iterations() * kTotalApuestas);
