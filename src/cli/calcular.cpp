@@ -232,6 +232,18 @@ ResultadoCalculo EjecutarCalculo(const OpcionesCalcular& o, Estado& e, std::ostr
     return r;
 }
 
+int CalcularParaHerramienta(const OpcionesCalcular& o, Estado& e, std::ostream& err) {
+    const ResultadoCalculo r = EjecutarCalculo(o, e, err);
+    if (!r.aviso.empty())
+        err << r.aviso << "\n";
+    if (r.fin == ResultadoCalculo::Fin::Rechazado || r.fin == ResultadoCalculo::Fin::SinCondicionadas ||
+        r.fin == ResultadoCalculo::Fin::Error) {
+        err << r.mensaje << "\n";
+        return kSalidaRechazo;
+    }
+    return kSalidaBien;
+}
+
 void PrepararEstado(const OpcionesCalcular& o, Estado& e, std::ostream& err) {
     if (!o.importar.empty() && (o.numeros || o.caballos))
         throw ErrorUso("--importar toma los números y el caballo del fichero: no admite --numeros ni --caballos");

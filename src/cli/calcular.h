@@ -25,6 +25,10 @@ void PrepararEstado(const OpcionesCalcular& o, Estado& e, std::ostream& err);
 // limit stop after a default time, which `err` is told about.
 ResultadoCalculo EjecutarCalculo(const OpcionesCalcular& o, Estado& e, std::ostream& err);
 
+// The calculation a tool command works on: prints its warning, and its refusal or error, and
+// returns kSalidaBien when it left result bets to work on (kSalidaRechazo otherwise).
+int CalcularParaHerramienta(const OpcionesCalcular& o, Estado& e, std::ostream& err);
+
 // --salida after a finished calculation ("-": on `out`): 0 when written (or not asked for), 1 when
 // the run left no bets, 2 when the file cannot be written.
 int EscribirSalida(const OpcionesCalcular& o, const ResultadoCalculo& r, const Estado& e, std::ostream& out,

@@ -33,14 +33,8 @@ int AnalizarOrden(const std::vector<std::string>& args, std::ostream& out, std::
         err << ex.what() << "\n";
         return kSalidaUso;
     }
-    const ResultadoCalculo r = EjecutarCalculo(o, e, err);
-    if (!r.aviso.empty())
-        err << r.aviso << "\n";
-    if (r.fin == ResultadoCalculo::Fin::Rechazado || r.fin == ResultadoCalculo::Fin::SinCondicionadas ||
-        r.fin == ResultadoCalculo::Fin::Error) {
-        err << r.mensaje << "\n";
+    if (CalcularParaHerramienta(o, e, err) != kSalidaBien)
         return kSalidaRechazo;
-    }
     // As the window's opener: no analysis without bets.
     if (e.TablaReducidas.empty()) {
         err << "ERROR: No hay apuestas generadas\n";

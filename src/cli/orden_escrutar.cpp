@@ -62,14 +62,8 @@ int ApuestasDelFichero(const std::string& fichero, std::vector<ApuestaConCaballo
 int ApuestasDelCalculo(const OpcionesCalcular& o, std::vector<ApuestaConCaballo>& tabla, std::ostream& err) {
     Estado e;
     PrepararEstado(o, e, err);
-    const ResultadoCalculo r = EjecutarCalculo(o, e, err);
-    if (!r.aviso.empty())
-        err << r.aviso << "\n";
-    if (r.fin == ResultadoCalculo::Fin::Rechazado || r.fin == ResultadoCalculo::Fin::SinCondicionadas ||
-        r.fin == ResultadoCalculo::Fin::Error) {
-        err << r.mensaje << "\n";
+    if (CalcularParaHerramienta(o, e, err) != kSalidaBien)
         return kSalidaRechazo;
-    }
     tabla = TablaEscrutinioDe(e.TablaReducidas, e.cfg.seleccion.CaballoJugado());
     return kSalidaBien;
 }

@@ -160,14 +160,8 @@ int ImprimirOrden(const std::vector<std::string>& args, std::ostream& out, std::
         err << ex.what() << (std::string(ex.what()).ends_with('\n') ? "" : "\n");
         return kSalidaUso;
     }
-    const ResultadoCalculo r = EjecutarCalculo(c, e, err);
-    if (!r.aviso.empty())
-        err << r.aviso << "\n";
-    if (r.fin == ResultadoCalculo::Fin::Rechazado || r.fin == ResultadoCalculo::Fin::SinCondicionadas ||
-        r.fin == ResultadoCalculo::Fin::Error) {
-        err << r.mensaje << "\n";
+    if (CalcularParaHerramienta(c, e, err) != kSalidaBien)
         return kSalidaRechazo;
-    }
     // As the windows' openers: nothing to print without bets.
     if (e.TablaReducidas.empty()) {
         err << "ERROR: No hay apuestas generadas\n";
