@@ -202,8 +202,6 @@ void frmPrincipal::Cargar() {
     cboNumeros_->setCurrentIndex(5);
     praxi::InicializarFiltros(estado_.cfg.filtros);
     configImpresion_ = ficheros::LeerConfigImpresion(Shell::CarpetaPrograma());
-    for (QObject* o : pendientes_)
-        Habilitar(o, false);
     MostrarOpciones();
     AplicarModoOrigen();
     combinacionGuardada_ = true;

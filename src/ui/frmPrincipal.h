@@ -5,7 +5,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <QSet>
 #include <array>
 #include <atomic>
 #include <functional>
@@ -159,6 +158,7 @@ private:
     void AbrirEscrutador();
     void AbrirAnalisis();
     void AbrirGenerador();
+    void AbrirSistemasPropios();
     void AbrirImprimir();
     void AbrirImprimirInforme();
 
@@ -193,7 +193,6 @@ private:
     MotorGeneracion motorGeneracion_;
     TrabajoSegundoPlano* trabajo_ = nullptr;       // child: stops and is waited for before the state goes
     QPointer<frmComprobarVersion> ventanaVersion_; // not modal: one at a time, beside this window
-    QSet<QObject*> pendientes_;                    // controls whose windows come later: always disabled
     ficheros::OpcionesASCII opcionesASCII_;        // kept for the whole run, shared by the save dialogs
 
     // Menus and actions.

@@ -34,7 +34,6 @@ QString Texto(std::string_view s) {
 } // namespace
 
 void frmPrincipal::Habilitar(QObject* control, bool habilitado) {
-    habilitado = habilitado && !pendientes_.contains(control);
     if (auto* menu = qobject_cast<QMenu*>(control)) {
         // The entries too, or their shortcuts would still reach them.
         menu->menuAction()->setEnabled(habilitado);

@@ -1,4 +1,5 @@
-// The tool windows the main window opens on its bets: guarantees, scrutiny, analysis and the bet generator.
+// The tool windows the main window opens: guarantees, scrutiny, analysis, the bet generator and
+// the own systems.
 
 #include <QAction>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include "ui/herramientas/frmEscrutar.h"
 #include "ui/herramientas/frmGarantiasTOTAL.h"
 #include "ui/herramientas/frmGeneradorApuestas.h"
+#include "ui/herramientas/frmSistemasPropios.h"
 #include "ui/impresion/frmImprimir.h"
 #include "ui/impresion/frmImprimirInforme.h"
 
@@ -24,6 +26,8 @@ void frmPrincipal::ConectarHerramientas() {
     connect(menuAnalisis_, &QAction::triggered, this, &frmPrincipal::AbrirAnalisis);
     connect(cmdGeneradorApuestas_, &QPushButton::clicked, this, &frmPrincipal::AbrirGenerador);
     connect(menuGeneradorApuestas_, &QAction::triggered, this, &frmPrincipal::AbrirGenerador);
+    connect(imgSistemasPropios_, &QAction::triggered, this, &frmPrincipal::AbrirSistemasPropios);
+    connect(menuSistemasPropios_, &QAction::triggered, this, &frmPrincipal::AbrirSistemasPropios);
     connect(imgImprimir_, &QAction::triggered, this, &frmPrincipal::AbrirImprimir);
     connect(menuImprimirCombinacion_, &QAction::triggered, this, &frmPrincipal::AbrirImprimir);
     connect(cmdImprimirInformeApuestas_, &QToolButton::clicked, this, &frmPrincipal::AbrirImprimirInforme);
@@ -62,6 +66,14 @@ void frmPrincipal::AbrirGenerador() {
         return;
     frmGeneradorApuestas ventana(
         opcionesASCII_, [this](const QString& ruta) { ImportarFicheroApuestas(ruta); }, this);
+    ventana.exec();
+}
+
+// Works on a bet file of its own: no precondition.
+void frmPrincipal::AbrirSistemasPropios() {
+    if (calculoEnCurso_)
+        return;
+    frmSistemasPropios ventana(opcionesASCII_, configImpresion_, this);
     ventana.exec();
 }
 

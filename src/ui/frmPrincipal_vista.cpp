@@ -116,10 +116,6 @@ void frmPrincipal::CrearAcciones() {
     imgSistemasPropios_ = icono("imgSistemasPropios", QStringLiteral("Sistemas Propios"), "sistemas_propios");
     imgImprimir_ = icono("imgImprimir", QStringLiteral("Imprimir"), "imprimir");
     imgAyuda_ = icono("imgAyuda", QStringLiteral("Ayuda"), "ayuda");
-
-    // Their windows come with later versions of the program.
-    for (QObject* o : std::initializer_list<QObject*>{menuSistemasPropios_, imgSistemasPropios_})
-        pendientes_.insert(o);
 }
 
 void frmPrincipal::CrearMenus() {

@@ -75,14 +75,12 @@ private slots:
         QVERIFY(!v.Control("txtNColumnas")->isEnabled());
         QVERIFY(v.Control<QCheckBox>("chkActivarCiclos")->isChecked());
         QVERIFY(!v.Control("txtFicheroASCII")->isVisible());
-        // Windows of later versions: present but not available.
-        for (const char* nombre : {"menuSistemasPropios", "imgSistemasPropios"})
-            QVERIFY2(!v.Control<QAction>(QString::fromLatin1(nombre))->isEnabled(), nombre);
         QVERIFY(v.Control("cmdImprimirInformeApuestas")->isEnabled());
         QVERIFY(v.Control("cmdVerInformeEliminadas")->isEnabled());
         QVERIFY(v.Control<QAction>("menuCalcularCombinacion")->isEnabled());
-        for (const char* nombre : {"menuEscrutador", "imgEscrutador", "menuAnalisis", "imgAnalisis",
-                                   "menuGeneradorApuestas", "imgImprimir", "menuImprimirCombinacion"})
+        for (const char* nombre :
+             {"menuEscrutador", "imgEscrutador", "menuAnalisis", "imgAnalisis", "menuGeneradorApuestas", "imgImprimir",
+              "menuImprimirCombinacion", "menuSistemasPropios", "imgSistemasPropios"})
             QVERIFY2(v.Control<QAction>(QString::fromLatin1(nombre))->isEnabled(), nombre);
         QVERIFY(v.Control("cmdGeneradorApuestas")->isEnabled());
     }

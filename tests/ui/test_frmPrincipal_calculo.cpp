@@ -118,7 +118,6 @@ private slots:
         QCOMPARE(v.Control<QLabel>("lblNumeroELiminadas_0")->text(), QStringLiteral("0"));
         for (QObject* c : habilitados)
             QVERIFY2(prueba::Habilitado(c), qPrintable(c->objectName()));
-        QVERIFY(!v.Control<QAction>("menuSistemasPropios")->isEnabled()); // still waits for its window
     }
 
     // A stop asked from another thread (the window going away) ends generation and filters

@@ -77,6 +77,10 @@ private slots:
                                         << "frmImprimir";
         QTest::addRow("informe") << "cmdImprimirInformeApuestas"
                                  << "frmImprimirInforme";
+        QTest::addRow("menu sistemas propios") << "menuSistemasPropios"
+                                               << "frmSistemasPropios";
+        QTest::addRow("icono sistemas propios") << "imgSistemasPropios"
+                                                << "frmSistemasPropios";
     }
     void abrir() {
         QFETCH(QString, control);

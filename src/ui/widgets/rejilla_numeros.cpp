@@ -46,6 +46,14 @@ void CeldaRejilla::PonerColorMarcado(const QColor& fondo) {
     update();
 }
 
+void CeldaRejilla::PonerSoloLectura(bool soloLectura) {
+    soloLectura_ = soloLectura;
+    if (soloLectura)
+        setFocusPolicy(Qt::NoFocus);
+    setCursor(soloLectura || !isEnabled() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    update();
+}
+
 void CeldaRejilla::enterEvent(QEnterEvent* evento) {
     encima_ = true;
     update();
@@ -59,7 +67,7 @@ void CeldaRejilla::leaveEvent(QEvent* evento) {
 }
 
 void CeldaRejilla::paintEvent(QPaintEvent*) {
-    Aspecto a = AspectoDe(isChecked(), isEnabled(), encima_ && isEnabled());
+    Aspecto a = AspectoDe(isChecked(), isEnabled(), encima_ && isEnabled() && !soloLectura_);
     if (isChecked() && colorMarcado_.isValid())
         a = {isEnabled() ? colorMarcado_ : colorMarcado_.lighter(115),
              isEnabled() ? QColor(Qt::black) : QColor(90, 90, 90), a.borde};
@@ -93,7 +101,7 @@ RejillaNumeros::RejillaNumeros(Disposicion d, const QString& prefijo, QWidget* p
         celda->installEventFilter(this);
         connect(celda, &QAbstractButton::clicked, this, [this, valor] { Pulsada(valor); });
         // Row 0 and column 0 of the layout are kept for the header buttons.
-        rejilla_->addWidget(celda, FilaDe(valor) + 1, ColumnaDe(valor) + 1);
+        rejilla_->addWidget(celda, FilaDe(valor) + 1, ColumnaLayout(ColumnaDe(valor)));
         celdas_.push_back(celda);
     }
     PonerNombreAccesible(d == Disposicion::Numeros31 ? QStringLiteral("Número") : QStringLiteral("Caballo"));
@@ -157,7 +165,7 @@ int RejillaNumeros::ContarMarcados() const {
 void RejillaNumeros::HabilitarValor(int valor, bool habilitado) {
     if (CeldaRejilla* c = Celda(valor)) {
         c->setEnabled(habilitado);
-        c->setCursor(habilitado ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        c->setCursor(habilitado && !soloLectura_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
     // The Tab stop must be a cell that can take the focus: the first enabled one.
     if (celdas_[actual_ - 1]->isEnabled())
@@ -185,12 +193,34 @@ void RejillaNumeros::PonerCabeceraFila(int fila, QWidget* w) {
 
 void RejillaNumeros::PonerCabeceraColumna(int columna, QWidget* w) {
     if (columna >= 0 && columna < Columnas() && w != nullptr)
-        rejilla_->addWidget(w, 0, columna + 1, Qt::AlignCenter);
+        rejilla_->addWidget(w, 0, ColumnaLayout(columna), Qt::AlignCenter);
+}
+
+void RejillaNumeros::PonerJunto(int valor, QWidget* w) {
+    CeldaRejilla* c = Celda(valor);
+    if (c == nullptr || w == nullptr)
+        return;
+    if (!conJunto_) {
+        conJunto_ = true;
+        for (CeldaRejilla* celda : celdas_) {
+            rejilla_->removeWidget(celda);
+            rejilla_->addWidget(celda, FilaDe(celda->Valor()) + 1, ColumnaLayout(ColumnaDe(celda->Valor())));
+        }
+    }
+    rejilla_->addWidget(w, FilaDe(valor) + 1, ColumnaLayout(ColumnaDe(valor)) + 1);
+}
+
+void RejillaNumeros::PonerSoloLectura(bool soloLectura) {
+    soloLectura_ = soloLectura;
+    for (CeldaRejilla* c : celdas_)
+        c->PonerSoloLectura(soloLectura);
+    if (!soloLectura)
+        HacerActual(actual_);
 }
 
 void RejillaNumeros::Pulsada(int valor) {
     CeldaRejilla* c = Celda(valor);
-    if (c == nullptr || !c->isEnabled())
+    if (c == nullptr || !c->isEnabled() || soloLectura_)
         return;
     c->setChecked(!c->isChecked());
     emit Conmutado(valor);
@@ -199,6 +229,8 @@ void RejillaNumeros::Pulsada(int valor) {
 // Only the current cell is a Tab stop, so Tab enters and leaves the grid in one step.
 void RejillaNumeros::HacerActual(int valor) {
     actual_ = valor;
+    if (soloLectura_)
+        return;
     for (CeldaRejilla* c : celdas_)
         c->setFocusPolicy(c->Valor() == valor ? Qt::StrongFocus : Qt::ClickFocus);
 }

@@ -26,6 +26,9 @@ public:
     // usual white on blue. The scrutiny colours its winning numbers by where they come from.
     void PonerColorMarcado(const QColor& fondo);
     QColor ColorMarcado() const { return colorMarcado_; }
+    // A display cell: no toggling, no Tab stop, no hover frame (its tooltip still shows).
+    void PonerSoloLectura(bool soloLectura);
+    bool SoloLectura() const { return soloLectura_; }
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -36,6 +39,7 @@ protected:
 private:
     int valor_;
     bool encima_ = false;
+    bool soloLectura_ = false;
     QColor colorMarcado_;
 };
 
@@ -77,6 +81,11 @@ public:
     // or above column `columna`, aligned with its cells. The grid takes ownership.
     void PonerCabeceraFila(int fila, QWidget* w);
     void PonerCabeceraColumna(int columna, QWidget* w);
+    // Places `w` right of the cell of `valor` (the order box beside each number of the own
+    // systems); the grid takes ownership. Not combined with column headers.
+    void PonerJunto(int valor, QWidget* w);
+    // A display grid: the marks change only through Marcar; clicks and keys do nothing.
+    void PonerSoloLectura(bool soloLectura);
 
 signals:
     // A click or Space toggled `valor` (enabled cells only).
@@ -90,10 +99,13 @@ private:
     bool MoverFoco(int valor, int key);
     int ValorEn(int fila, int columna) const;
     void HacerActual(int valor);
+    int ColumnaLayout(int columna) const { return conJunto_ ? 2 * columna + 1 : columna + 1; }
     Disposicion disposicion_;
     QGridLayout* rejilla_;              // owned through the widget
     std::vector<CeldaRejilla*> celdas_; // index valor-1, owned by this widget
     int actual_ = 1;                    // the one cell Tab stops at
+    bool conJunto_ = false;             // a widget beside each cell: two layout columns per column
+    bool soloLectura_ = false;
 };
 
 } // namespace praxi::ui
