@@ -21,6 +21,8 @@ constexpr const char* kUso =
     "     praxilandor-cli analizar [opciones de calcular] [--json]\n"
     "     praxilandor-cli generar --numeros LISTA --caballo H --apuestas N [--semilla S] --salida FICHERO\n"
     "                             [--formato F --separador S]\n"
+    "     praxilandor-cli transferir FICHERO --destino LISTA --caballo H [--orden 3:1,8:2,...]\n"
+    "                                --salida FICHERO [--formato F --separador S]\n"
     "     praxilandor-cli garantias [opciones de calcular] [--sistema total|importado|condicionado]\n"
     "                               [--si N | --todas] [--json] [--fila I --salida FICHERO]\n"
     "     praxilandor-cli imprimir boletos|informe [opciones de calcular] --pdf FICHERO [--margenes L,T]\n"
@@ -45,6 +47,9 @@ constexpr const char* kUso =
     "                            ningún límite se detiene a los 30 segundos)\n"
     "  --importar FICHERO        parte de un sistema de apuestas en ASCII (\"Desde fichero\")\n"
     "  --formato F, --separador S  formato de --salida: 0..3 y 0..2\n"
+    "\n"
+    "  transferir: --destino LISTA  números del sistema destino, tantos como usa el sistema de FICHERO\n"
+    "  --orden O:D,...           el número origen O pasa a ser el destino D (por omisión, en orden ascendente)\n"
     "\n"
     "  garantias: --sistema S    sistema de referencia (total por omisión)\n"
     "  --si N | --todas          combinaciones de N números (1..6, 6 por omisión) o todas las tablas\n"
@@ -79,6 +84,8 @@ int Ejecutar(int argc, char** argv) {
         return AnalizarOrden(args, std::cout, std::cerr);
     if (orden == "generar")
         return GenerarOrden(args, std::cout, std::cerr);
+    if (orden == "transferir")
+        return TransferirOrden(args, std::cout, std::cerr);
     if (orden == "garantias")
         return Garantias(args, std::cout, std::cerr);
     if (orden == "imprimir")

@@ -1,5 +1,5 @@
 #pragma once
-// The commands of the tool windows: scrutiny, analysis and the bet generator.
+// The commands of the tool windows: scrutiny, analysis, the bet generator and the own systems.
 
 #include <iosfwd>
 #include <string>
@@ -18,6 +18,10 @@ int AnalizarOrden(const std::vector<std::string>& args, std::ostream& out, std::
 // "generar --numeros LISTA --caballo H --apuestas N [--semilla S] --salida FICHERO [--formato F
 // --separador S]".
 int GenerarOrden(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// "transferir FICHERO --destino LISTA --caballo H [--orden 3:1,8:2,...] --salida FICHERO
+// [--formato F --separador S]": the bets of a bet file rewritten onto the destination numbers.
+int TransferirOrden(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // "3,7,12,20,25,31+5" as the winning grid would hold it: the numbers before "+" (a list as in
 // --numeros), the horse after it; nothing at all is the empty draw. Values outside the game

@@ -208,3 +208,79 @@ TEST(CliGenerar, ChecksInOrderAndTheLimitWarning) {
     }
     EXPECT_EQ(Ejecutar(GenerarOrden, {"--numeros", "1-6", "--caballo", "1", "--apuestas", "1"}).codigo, 2);
 }
+
+namespace {
+
+// Origin {3, 8, 15, 22, 27, 30, 31} with horses 5 and 2 (the final bets take the destination's).
+std::string Origen(const QTemporaryDir& dir) {
+    const QString ruta = dir.filePath(QStringLiteral("origen.txt"));
+    QFile f(ruta);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("03 08 15 22 27 30*05\r\n08 15 22 27 30 31*02\r\n");
+    return ruta.toStdString();
+}
+
+} // namespace
+
+TEST(CliTransferir, AscendingOrderOrThePlayersAndTheFileReadsBack) {
+    QTemporaryDir dir;
+    const std::string origen = Origen(dir);
+    const Salida s =
+        Ejecutar(TransferirOrden, {origen, "--destino", "1,2,4,9,10,20,25", "--caballo", "7", "--salida", "-"});
+    EXPECT_EQ(s.codigo, 0) << s.err;
+    EXPECT_EQ(s.out, "010204091020*07\r\n020409102025*07\r\n");
+
+    const QString salida = dir.filePath(QStringLiteral("finales.txt"));
+    const Salida o = Ejecutar(TransferirOrden, {origen, "--destino", "1,2,4,9,10,20,25", "--caballo", "7", "--orden",
+                                                "3:25,8:20,15:10,22:9,27:4,30:2,31:1", "--salida", salida.toStdString(),
+                                                "--formato", "2", "--separador", "2"});
+    EXPECT_EQ(o.codigo, 0) << o.err;
+    EXPECT_NE(o.out.find("03 -> 25\n"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("Apuestas finales: 2\n"), std::string::npos) << o.out;
+    EXPECT_EQ(Leer(salida), "02,04,09,10,20,25-07\r\n01,02,04,09,10,20-07\r\n");
+    EXPECT_EQ(ficheros::ImportarFicheroASCII(salida).n, 2);
+}
+
+TEST(CliTransferir, RefusalsAndBadUsage) {
+    QTemporaryDir dir;
+    const std::string origen = Origen(dir);
+    const std::string siete = "1,2,4,9,10,20,25";
+    struct Caso {
+        std::vector<std::string> args;
+        int codigo;
+        std::string error;
+    };
+    const std::vector<Caso> casos{
+        {{origen, "--destino", "1-6", "--caballo", "7", "--salida", "-"},
+         1,
+         "ERROR: Cantidad de números seleccionados del sistema DESTINO distinto del sistema ORIGEN"},
+        {{origen, "--destino", siete, "--caballo", "3,7", "--salida", "-"},
+         1,
+         "AVISO: DEBE SELECCIONAR SOLO 1 NUMERO DE CABALLO"},
+        {{origen, "--destino", siete, "--caballo", "7", "--orden", "3:1,8:2", "--salida", "-"},
+         1,
+         "ERROR: Algún número DESTINO no tiene asignado número ORIGEN (Rellene los Combos)"},
+        {{origen, "--destino", siete, "--caballo", "7", "--orden", "3:1,3:2", "--salida", "-"},
+         1,
+         "ERROR: Ese número del sistema ORIGEN ya esta seleccionado"},
+        {{origen, "--destino", siete, "--caballo", "7", "--orden", "5:1", "--salida", "-"},
+         1,
+         "ERROR: El número 5 no es del sistema ORIGEN"},
+        {{origen, "--destino", siete, "--caballo", "7", "--orden", "3:6", "--salida", "-"},
+         1,
+         "ERROR: El número 6 no está en --destino"},
+        {{origen, "--destino", siete, "--caballo", "7", "--orden", "3-1", "--salida", "-"},
+         2,
+         "--orden espera pares ORIGEN:DESTINO separados por comas: '3-1'"},
+        {{origen, "--destino", siete, "--caballo", "7"},
+         2,
+         "transferir necesita FICHERO, --destino, --caballo y --salida"},
+        {{dir.filePath("no.txt").toStdString(), "--destino", siete, "--caballo", "7", "--salida", "-"}, 2, ""},
+    };
+    for (const Caso& c : casos) {
+        const Salida s = Ejecutar(TransferirOrden, c.args);
+        EXPECT_EQ(s.codigo, c.codigo) << s.err;
+        EXPECT_NE(s.err.find(c.error), std::string::npos) << s.err;
+        EXPECT_TRUE(s.out.empty()) << s.out;
+    }
+}

@@ -1,0 +1,166 @@
+// "transferir": a stored system (the bets of a bet file) rewritten onto other numbers, as the
+// own-systems window does, and written as a bet file.
+
+#include <QString>
+#include <charconv>
+#include <optional>
+#include <ostream>
+
+#include "cli/calcular.h"
+#include "cli/herramientas.h"
+#include "cli/opciones.h"
+#include "core/sistema_propio.h"
+#include "files/exportar_ascii.h"
+#include "files/importar_ascii.h"
+
+namespace praxi::cli {
+
+namespace {
+
+struct OpcionesTransferir {
+    std::string fichero;
+    std::optional<std::vector<int>> destino;
+    std::optional<std::vector<int>> caballos;
+    std::optional<std::vector<ParOrden>> orden;
+    std::string salida;
+    int formato = 0;
+    int separador = 0;
+};
+
+int Entero(std::string_view s, int minimo, int maximo, const std::string& opcion) {
+    int v = 0;
+    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || p != s.data() + s.size() || v < minimo || v > maximo)
+        throw ErrorUso(opcion + " espera un número entre " + std::to_string(minimo) + " y " + std::to_string(maximo) +
+                       ": '" + std::string(s) + "'");
+    return v;
+}
+
+// "3:1,8:2": origin number, ":", destination number, for each destination number.
+std::vector<ParOrden> LeerOrden(const std::string& texto) {
+    std::vector<ParOrden> pares;
+    size_t inicio = 0;
+    while (inicio <= texto.size()) {
+        const size_t fin = std::min(texto.find(',', inicio), texto.size());
+        const std::string_view par(texto.data() + inicio, fin - inicio);
+        const size_t dos = par.find(':');
+        if (dos == std::string_view::npos)
+            throw ErrorUso("--orden espera pares ORIGEN:DESTINO separados por comas: '" + std::string(par) + "'");
+        pares.push_back({static_cast<uint8_t>(Entero(par.substr(0, dos), 1, kMaxNumero, "--orden")),
+                         static_cast<uint8_t>(Entero(par.substr(dos + 1), 1, kMaxNumero, "--orden"))});
+        inicio = fin + 1;
+    }
+    return pares;
+}
+
+OpcionesTransferir LeerOpcionesTransferir(const std::vector<std::string>& args) {
+    OpcionesTransferir o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto valor = [&]() -> const std::string& {
+            if (i + 1 >= args.size())
+                throw ErrorUso("falta el valor de " + a);
+            return args[++i];
+        };
+        if (a == "--destino")
+            o.destino = LeerLista(valor(), kMaxNumero, a);
+        else if (a == "--caballo")
+            o.caballos = LeerLista(valor(), kMaxCaballo, a);
+        else if (a == "--orden")
+            o.orden = LeerOrden(valor());
+        else if (a == "--salida")
+            RutaFichero(o.salida = valor(), a); // checked now: a bad name is a usage error
+        else if (a == "--formato")
+            o.formato = Entero(valor(), 0, 3, a);
+        else if (a == "--separador")
+            o.separador = Entero(valor(), 0, 2, a);
+        else if (a.rfind("--", 0) == 0 || !o.fichero.empty())
+            throw ErrorUso("opción desconocida: " + a);
+        else
+            RutaFichero(o.fichero = a, "FICHERO");
+    }
+    if (o.fichero.empty() || !o.destino || !o.caballos || o.salida.empty())
+        throw ErrorUso("transferir necesita FICHERO, --destino, --caballo y --salida");
+    return o;
+}
+
+// The player's order as the window's boxes allow it: every destination number has one origin
+// number of the system, and no origin number is chosen twice.
+std::string ComprobarOrden(const std::vector<ParOrden>& pares, const std::vector<int>& destino,
+                           const std::array<int32_t, kMaxNumero + 1>& apariciones) {
+    std::array<bool, kMaxNumero + 1> enDestino{}, conOrigen{}, elegido{};
+    for (int d : destino)
+        enDestino[static_cast<size_t>(d)] = true;
+    for (const ParOrden& p : pares) {
+        if (!enDestino[p.destino])
+            return "ERROR: El número " + std::to_string(p.destino) + " no está en --destino";
+        if (apariciones[p.origen] <= 0)
+            return "ERROR: El número " + std::to_string(p.origen) + " no es del sistema ORIGEN";
+        if (elegido[p.origen])
+            return "ERROR: Ese número del sistema ORIGEN ya esta seleccionado";
+        if (conOrigen[p.destino])
+            return "ERROR: El número " + std::to_string(p.destino) + " del sistema DESTINO tiene dos números ORIGEN";
+        elegido[p.origen] = conOrigen[p.destino] = true;
+    }
+    for (int d : destino)
+        if (!conOrigen[static_cast<size_t>(d)])
+            return kFaltaOrden;
+    return {};
+}
+
+std::string Dos(int x) {
+    return std::string(1, static_cast<char>('0' + x / 10)) + static_cast<char>('0' + x % 10);
+}
+
+} // namespace
+
+int TransferirOrden(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    OpcionesTransferir o;
+    try {
+        o = LeerOpcionesTransferir(args);
+    } catch (const ErrorUso& ex) {
+        err << ex.what() << "\n";
+        return kSalidaUso;
+    }
+    ficheros::ResultadoImportacion r = ficheros::ImportarFicheroASCII(RutaFichero(o.fichero, "FICHERO"));
+    for (const auto& m : r.mensajes)
+        err << m.texto.toStdString() << "\n";
+    if (!r.error.isEmpty())
+        return kSalidaUso;
+    const std::vector<uint8_t> origen = NumerosUsados(r.AparicionesNumero);
+    const std::vector<uint8_t> destino(o.destino->begin(), o.destino->end());
+    std::string rechazo = ComprobarTransferencia(r.n, static_cast<int>(origen.size()), static_cast<int>(destino.size()),
+                                                 static_cast<int>(o.caballos->size()));
+    if (rechazo.empty() && o.orden)
+        rechazo = ComprobarOrden(*o.orden, *o.destino, r.AparicionesNumero);
+    const MapaNumeros mapa = o.orden ? MapaElegido(*o.orden) : MapaAscendente(origen, destino);
+    if (rechazo.empty())
+        rechazo = ComprobarMapa(mapa, r.AparicionesNumero);
+    if (!rechazo.empty()) {
+        err << rechazo << "\n";
+        return kSalidaRechazo;
+    }
+    const auto caballo = static_cast<uint8_t>(o.caballos->front());
+    const std::vector<ApuestaConCaballo> finales = TransferirSistema(r.apuestas, mapa, caballo);
+    std::vector<Combinacion> numeros(finales.size());
+    for (size_t i = 0; i < finales.size(); ++i)
+        std::copy_n(finales[i].begin(), kNumerosPorApuesta, numeros[i].begin());
+    if (o.salida == "-") { // the bets alone on standard output
+        const ficheros::TextoExportado t = ficheros::TextoExportacion(numeros, caballo, o.formato, o.separador);
+        out.write(t.texto.constData(), t.texto.size());
+        out.flush();
+        return out ? kSalidaBien : kSalidaUso;
+    }
+    const QString error =
+        ficheros::ExportarApuestas(RutaFichero(o.salida, "--salida"), numeros, caballo, o.formato, o.separador).error;
+    if (!error.isEmpty()) {
+        err << error.toStdString() << "\n";
+        return kSalidaUso;
+    }
+    for (uint8_t x : origen)
+        out << Dos(x) << " -> " << Dos(mapa[x]) << "\n";
+    out << "Apuestas finales: " << finales.size() << "\n";
+    return kSalidaBien;
+}
+
+} // namespace praxi::cli
