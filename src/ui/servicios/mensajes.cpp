@@ -7,6 +7,8 @@
 #include <QTranslator>
 #include <deque>
 
+#include "ui/servicios/shell.h"
+
 namespace praxi::ui {
 
 namespace {
@@ -108,8 +110,10 @@ void Mensajes::LimpiarMostrados() {
 bool InstalarTraduccion(QApplication& app) {
     // Parented to the application, so it lives exactly as long as the strings it provides.
     auto* traductor = new QTranslator(&app);
+    // Qt's catalogue, else the copy installed with the program.
     const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!traductor->load(QStringLiteral("qtbase_es"), carpeta)) {
+    const QString propia = Shell::BuscarDatos(QStringLiteral("qtbase_es.qm"));
+    if (!traductor->load(QStringLiteral("qtbase_es"), carpeta) && (propia.isEmpty() || !traductor->load(propia))) {
         delete traductor;
         return false;
     }
