@@ -1,9 +1,12 @@
-// Scrutiny of every bet with its summary, and the generator drawing every bet of 31 numbers.
+// Scrutiny of every bet with its summary, the generator drawing every bet of 31 numbers, and an
+// own system of every bet moved onto the numbers in reverse.
 #include <benchmark/benchmark.h>
 
 #include "core/calculo.h"
 #include "core/escrutinio.h"
 #include "core/generador_apuestas.h"
+#include "core/sistema_propio.h"
+#include "files/exportar_ascii.h"
 #include "files/informes_herramientas.h"
 
 using namespace praxi;
@@ -60,5 +63,27 @@ void BM_GenerarDe31(benchmark::State& state) {
 BENCHMARK(BM_GenerarDe31)->Arg(kTotalApuestas)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// The reversing map leaves every bet in descending order: each one is sorted again. Then the
+// file text the save writes.
+void BM_TransferirTodasYTexto(benchmark::State& state) {
+    const std::vector<ApuestaConCaballo> origen = TablaEscrutinioDe(Todas(), 5);
+    std::vector<ParOrden> pares;
+    for (int x = 1; x <= kMaxNumero; ++x)
+        pares.push_back({static_cast<uint8_t>(x), static_cast<uint8_t>(kMaxNumero + 1 - x)});
+    const MapaNumeros mapa = MapaElegido(pares);
+    for (auto _ : state) {
+        const std::vector<ApuestaConCaballo> finales = TransferirSistema(origen, mapa, 7);
+        std::vector<Combinacion> numeros(finales.size());
+        for (size_t i = 0; i < finales.size(); ++i)
+            std::copy_n(finales[i].begin(), kNumerosPorApuesta, numeros[i].begin());
+        const ficheros::TextoExportado t = ficheros::TextoExportacion(numeros, 7, 0, 0);
+        if (finales.front()[0] != 26 || t.texto.size() != kTotalApuestas * 17)
+            state.SkipWithError("wrong transfer");
+        benchmark::DoNotOptimize(t.texto.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kTotalApuestas);
+}
+BENCHMARK(BM_TransferirTodasYTexto)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
