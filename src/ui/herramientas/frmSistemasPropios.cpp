@@ -111,8 +111,8 @@ QWidget* frmSistemasPropios::CrearOrigen() {
                              QStringLiteral("Número origen"), true);
     rejillaCaballosOrigen_ = Rejilla(RejillaNumeros::Disposicion::Caballos12, QStringLiteral("lblNumeroCaballo"),
                                      QStringLiteral("Caballo origen"), true);
-    lblTitNumerosORIGEN_ = Nombrar(Titulo(QStringLiteral("0 Números")), QStringLiteral("lblTitNumerosORIGEN"),
-                                   QStringLiteral("Números del sistema origen"));
+    // The counts keep no accessible name of their own, so a screen reader reads the count itself.
+    lblTitNumerosORIGEN_ = Nombrar(Titulo(QStringLiteral("0 Números")), QStringLiteral("lblTitNumerosORIGEN"));
     txtPorcentajesNumeros_ = Nombrar(new QPlainTextEdit, QStringLiteral("txtPorcentajesNumeros"),
                                      QStringLiteral("Porcentaje de apuestas de cada número origen"));
     txtPorcentajesNumeros_->setReadOnly(true);
@@ -169,8 +169,7 @@ QWidget* frmSistemasPropios::CrearDestino() {
         cboOrden_[static_cast<size_t>(d - 1)] = cbo;
         rejillaDestino_->PonerJunto(d, cbo);
     }
-    lblTitNumerosDESTINO_ = Nombrar(Titulo(QStringLiteral("0 Números")), QStringLiteral("lblTitNumerosDESTINO"),
-                                    QStringLiteral("Números del sistema destino"));
+    lblTitNumerosDESTINO_ = Nombrar(Titulo(QStringLiteral("0 Números")), QStringLiteral("lblTitNumerosDESTINO"));
     rejillaCaballosDestino_ = Rejilla(RejillaNumeros::Disposicion::Caballos12, QStringLiteral("lblNumeroCaballoFINAL"),
                                       QStringLiteral("Caballo destino"), false);
     v->addWidget(lblTitNumerosDESTINO_, 0, Qt::AlignHCenter);
