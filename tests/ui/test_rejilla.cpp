@@ -163,6 +163,44 @@ private slots:
         QVERIFY(columna3->geometry().bottom() < r.Celda(25)->geometry().top());
     }
 
+    // A companion sits right of its own cell, before the next column, and the cells keep their
+    // places as the eye reads them.
+    void juntoACadaCelda() {
+        RejillaNumeros r(RejillaNumeros::Disposicion::Numeros31, "lblNumero");
+        std::vector<QLabel*> juntos;
+        for (int v = 1; v <= 31; ++v) {
+            juntos.push_back(new QLabel(QString::number(v)));
+            r.PonerJunto(v, juntos.back());
+        }
+        r.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&r));
+        for (int v : {1, 8, 9, 20, 31}) {
+            QCOMPARE(CeldaVisible(r, v), QPoint(r.ColumnaDe(v), r.FilaDe(v)));
+            const QRect junto = juntos[static_cast<size_t>(v - 1)]->geometry();
+            QCOMPARE(junto.center().y(), r.Celda(v)->geometry().center().y());
+            QVERIFY(junto.left() > r.Celda(v)->geometry().right());
+            if (v + 8 <= 31)
+                QVERIFY(junto.right() < r.Celda(v + 8)->geometry().left());
+        }
+    }
+
+    // A display grid: clicks and Space change nothing, and Tab never stops in it.
+    void soloLectura() {
+        RejillaNumeros r(RejillaNumeros::Disposicion::Caballos12, "lblNumeroCaballo");
+        r.PonerSoloLectura(true);
+        r.Marcar(3, true);
+        QSignalSpy conmutado(&r, &RejillaNumeros::Conmutado);
+        r.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&r));
+        QTest::mouseClick(r.Celda(3), Qt::LeftButton);
+        QTest::mouseClick(r.Celda(4), Qt::LeftButton);
+        QTest::keyClick(r.Celda(4), Qt::Key_Space);
+        QVERIFY(r.Marcado(3) && !r.Marcado(4));
+        QCOMPARE(conmutado.count(), 0);
+        for (int v = 1; v <= 12; ++v)
+            QCOMPARE(r.Celda(v)->focusPolicy(), Qt::NoFocus);
+    }
+
     // A long file name is elided in the middle, not clipped at the start; the box keeps it whole.
     void cajaFicheroEllipsisEnMedio() {
         praxi::ui::CajaFichero caja;
