@@ -75,7 +75,7 @@ private:
 
     // The origin system (frmSistemasPropios_origen.cpp).
     void AbrirOrigen();
-    void OrigenLeido(const QString& ruta, std::shared_ptr<ficheros::ResultadoImportacion> r);
+    void OrigenLeido(const std::shared_ptr<ficheros::ResultadoImportacion>& r);
     void FalloOrigen(const QString& descripcion);
     void DescartarOrigen();
     void LimpiarOrigen();

@@ -154,6 +154,7 @@ bool frmSistemasPropios::ConstruirFinales() {
             return false;
         }
         std::vector<ParOrden> pares;
+        pares.reserve(destino.size());
         for (uint8_t d : destino)
             pares.push_back({static_cast<uint8_t>(cboOrden_[d - 1u]->currentText().toInt()), d});
         MapaNumeros_ = MapaElegido(pares);

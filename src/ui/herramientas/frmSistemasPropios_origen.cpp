@@ -66,12 +66,11 @@ void frmSistemasPropios::CargarOrigen(const QString& ruta) {
                 },
                 &control.Parada()));
         },
-        [this, ruta](std::shared_ptr<ficheros::ResultadoImportacion> r) { OrigenLeido(ruta, std::move(r)); },
+        [this](const std::shared_ptr<ficheros::ResultadoImportacion>& r) { OrigenLeido(r); },
         [this](const QString& descripcion) { FalloOrigen(descripcion); });
 }
 
-void frmSistemasPropios::OrigenLeido(const QString& ruta, std::shared_ptr<ficheros::ResultadoImportacion> r) {
-    Q_UNUSED(ruta);
+void frmSistemasPropios::OrigenLeido(const std::shared_ptr<ficheros::ResultadoImportacion>& r) {
     for (const auto& m : r->mensajes)
         Mensajes::Mostrar(this, m.texto, IconoDe(m.icono));
     if (r->detenido || r->n == 0) {
