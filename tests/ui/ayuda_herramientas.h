@@ -8,6 +8,12 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "ui/frmOpcionesGuardar.h"
 #include "ui/herramientas/comun.h"
 #include "ui/servicios/dialogos.h"
 #include "ui/servicios/mensajes.h"
@@ -59,6 +65,17 @@ inline void ComprobarControles(QWidget* ventana) {
             nombres.insert(n);
         }
     }
+}
+
+// Answers the next save options dialog with the given positions.
+inline void ElegirOpciones(int formato, int separador) {
+    QTimer::singleShot(0, [formato, separador] {
+        auto* d = qobject_cast<praxi::ui::frmOpcionesGuardar*>(QApplication::activeModalWidget());
+        QVERIFY(d != nullptr);
+        d->cboFormatoNumero()->setCurrentIndex(formato);
+        d->cboSeparacionEstrellas()->setCurrentIndex(separador);
+        d->cmdContinuar()->click();
+    });
 }
 
 // With PRAXI_CAPTURAS set, the window's picture goes into that folder.

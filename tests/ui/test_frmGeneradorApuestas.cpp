@@ -23,6 +23,8 @@ using praxi::ui::Mensajes;
 using namespace praxi::ui::herramientas;
 using prueba::TextoDe;
 
+using prueba::ElegirOpciones;
+
 namespace {
 
 struct Generador {
@@ -50,17 +52,6 @@ struct Generador {
         return prueba::Hijo<QAbstractButton>(w.get(), Indice("lblNumero", x - 1))->isChecked();
     }
 };
-
-// Answers the next options dialog with the given positions.
-void ElegirOpciones(int formato, int separador) {
-    QTimer::singleShot(0, [formato, separador] {
-        auto* d = qobject_cast<praxi::ui::frmOpcionesGuardar*>(QApplication::activeModalWidget());
-        QVERIFY(d != nullptr);
-        d->cboFormatoNumero()->setCurrentIndex(formato);
-        d->cboSeparacionEstrellas()->setCurrentIndex(separador);
-        d->cmdContinuar()->click();
-    });
-}
 
 QStringList Lineas(const QString& ruta) {
     QFile f(ruta);

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "ayuda_frmPrincipal.h"
+#include "ayuda_herramientas.h"
 #include "files/importar_ascii.h"
 #include "ui/frmOpcionesGuardar.h"
 
@@ -17,6 +18,8 @@ using praxi::ui::Dialogos;
 using praxi::ui::Mensajes;
 using praxi::ui::Shell;
 using prueba::Ventana;
+
+using prueba::ElegirOpciones;
 
 namespace {
 
@@ -29,17 +32,6 @@ void Escribir(const QString& ruta, const QByteArray& texto) {
 QByteArray Leer(const QString& ruta) {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Answers the next options dialog with the given positions.
-void ElegirOpciones(int formato, int separador) {
-    QTimer::singleShot(0, [formato, separador] {
-        auto* d = qobject_cast<praxi::ui::frmOpcionesGuardar*>(QApplication::activeModalWidget());
-        QVERIFY(d != nullptr);
-        d->cboFormatoNumero()->setCurrentIndex(formato);
-        d->cboSeparacionEstrellas()->setCurrentIndex(separador);
-        d->cmdContinuar()->click();
-    });
 }
 
 void Importar(Ventana& v, const QString& ruta) {

@@ -33,6 +33,8 @@ using praxi::ui::herramientas::Indice;
 using prueba::Hijo;
 using prueba::TextoDe;
 
+using prueba::ElegirOpciones;
+
 namespace {
 
 const QString kFaltaOrden =
@@ -99,16 +101,6 @@ QStringList Finales(const frmSistemasPropios& w) {
 
 // Origin {3, 8, 15, 22, 27, 30, 31}, horse 5.
 const QByteArray kOrigenSiete = "03 08 15 22 27 30*05\r\n08 15 22 27 30 31*05\r\n03 08 15 22 27 31*05\r\n";
-
-void ElegirOpciones(int formato, int separador) {
-    QTimer::singleShot(0, [formato, separador] {
-        auto* d = qobject_cast<praxi::ui::frmOpcionesGuardar*>(QApplication::activeModalWidget());
-        QVERIFY(d != nullptr);
-        d->cboFormatoNumero()->setCurrentIndex(formato);
-        d->cboSeparacionEstrellas()->setCurrentIndex(separador);
-        d->cmdContinuar()->click();
-    });
-}
 
 QByteArray Leer(const QString& ruta) {
     QFile f(ruta);

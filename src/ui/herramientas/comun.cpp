@@ -1,8 +1,14 @@
 #include "ui/herramientas/comun.h"
 
+#include <QComboBox>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
+
+#include "core/juego.h"
+#include "ui/recursos/iconos.h"
 
 namespace praxi::ui::herramientas {
 
@@ -44,6 +50,37 @@ QLabel* Titulo(const QString& texto) {
     f.setBold(true);
     l->setFont(f);
     return l;
+}
+
+QToolButton* Imagen(const QString& nombre, const QString& icono, const QString& ayuda, int lado) {
+    auto* b = Nombrar(new QToolButton, nombre, ayuda);
+    b->setIcon(IconoPraxi(icono));
+    b->setIconSize(QSize(lado, lado));
+    b->setAutoRaise(true);
+    b->setToolTip(ayuda);
+    return b;
+}
+
+FilaAzar CrearFilaAzar() {
+    FilaAzar a;
+    a.cboNumeros = Nombrar(new QComboBox, QStringLiteral("cboNumeros"), QStringLiteral("Cantidad de números al azar"));
+    a.cboNumeros->setToolTip(a.cboNumeros->accessibleName());
+    for (int i = 1; i <= kMaxNumero; ++i)
+        a.cboNumeros->addItem(QString::number(i));
+    a.cboNumeros->setCurrentIndex(5);
+    a.cmdAlazar = Nombrar(new QPushButton(QStringLiteral("Azar")), QStringLiteral("cmdAlazar"),
+                          QStringLiteral("Genera X números al azar"));
+    a.cmdAlazar->setToolTip(a.cmdAlazar->accessibleName());
+    a.cmdAlazar->setIcon(IconoPraxi(QStringLiteral("azar")));
+    a.fila = new QWidget;
+    auto* h = new QHBoxLayout(a.fila);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto* etiqueta = new QLabel(QStringLiteral("Al azar :"));
+    etiqueta->setBuddy(a.cboNumeros);
+    h->addWidget(etiqueta);
+    h->addWidget(a.cboNumeros);
+    h->addWidget(a.cmdAlazar, 1);
+    return a;
 }
 
 } // namespace praxi::ui::herramientas

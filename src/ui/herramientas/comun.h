@@ -5,8 +5,11 @@
 #include <QColor>
 #include <QString>
 
+class QComboBox;
 class QDialog;
 class QLabel;
+class QPushButton;
+class QToolButton;
 class QWidget;
 
 namespace praxi::ui::herramientas {
@@ -42,5 +45,16 @@ void SinBotonPorDefecto(QDialog* d);
 
 // A bold caption.
 QLabel* Titulo(const QString& texto);
+
+// An icon button that says what it does (tooltip and accessible name), flat until hovered.
+QToolButton* Imagen(const QString& nombre, const QString& icono, const QString& ayuda, int lado = 22);
+
+// "Al azar :": cboNumeros ("1".."31", "6" chosen) and cmdAlazar ("Azar"), laid out in one row.
+struct FilaAzar {
+    QComboBox* cboNumeros = nullptr;
+    QPushButton* cmdAlazar = nullptr;
+    QWidget* fila = nullptr; // holds the caption and both controls
+};
+FilaAzar CrearFilaAzar();
 
 } // namespace praxi::ui::herramientas

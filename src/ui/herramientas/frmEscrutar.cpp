@@ -42,15 +42,6 @@ QPushButton* Boton(const QString& texto, const QString& nombre, const QString& a
     return b;
 }
 
-QToolButton* Imagen(const QString& nombre, const QString& icono, const QString& ayuda) {
-    auto* b = Nombrar(new QToolButton, nombre, ayuda);
-    b->setIcon(IconoPraxi(icono));
-    b->setIconSize(QSize(22, 22));
-    b->setAutoRaise(true);
-    b->setToolTip(ayuda);
-    return b;
-}
-
 } // namespace
 
 frmEscrutar::frmEscrutar(praxi::Estado& estado, int32_t apuestasATRATAR, QWidget* padre)

@@ -38,15 +38,6 @@ namespace {
 const QString kPreguntaCargar = QStringLiteral("¿ DESEA CARGAR LAS APUESTAS GENERADAS EN LA VENTANA PRINCIPAL ?");
 const QString kErrorGuardar = QStringLiteral("ERROR AL GUARDAR EL FICHERO");
 
-QToolButton* Imagen(const QString& nombre, const QString& icono, const QString& ayuda) {
-    auto* b = Nombrar(new QToolButton, nombre, ayuda);
-    b->setIcon(IconoPraxi(icono));
-    b->setIconSize(QSize(22, 22));
-    b->setAutoRaise(true);
-    b->setToolTip(ayuda);
-    return b;
-}
-
 QLabel* Contador(const QString& nombre, const QString& accesible) {
     auto* l = Nombrar(new QLabel(QStringLiteral("0")), nombre, accesible);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -118,20 +109,10 @@ QWidget* frmGeneradorApuestas::CrearPanelNumeros() {
     contadores->setColumnStretch(1, 1);
     v->addLayout(contadores);
 
-    cboNumeros_ = Nombrar(new QComboBox, QStringLiteral("cboNumeros"), QStringLiteral("Cantidad de números al azar"));
-    cboNumeros_->setToolTip(cboNumeros_->accessibleName());
-    for (int i = 1; i <= kMaxNumero; ++i)
-        cboNumeros_->addItem(QString::number(i));
-    cboNumeros_->setCurrentIndex(5);
-    cmdAlazar_ = Nombrar(new QPushButton(QStringLiteral("Azar")), QStringLiteral("cmdAlazar"),
-                         QStringLiteral("Genera X números al azar"));
-    cmdAlazar_->setToolTip(cmdAlazar_->accessibleName());
-    cmdAlazar_->setIcon(IconoPraxi(QStringLiteral("azar")));
-    auto* azar = new QHBoxLayout;
-    azar->addWidget(new QLabel(QStringLiteral("Al azar :")));
-    azar->addWidget(cboNumeros_);
-    azar->addWidget(cmdAlazar_, 1);
-    v->addLayout(azar);
+    const FilaAzar azar = CrearFilaAzar();
+    cboNumeros_ = azar.cboNumeros;
+    cmdAlazar_ = azar.cmdAlazar;
+    v->addWidget(azar.fila);
     return caja;
 }
 

@@ -31,15 +31,6 @@ namespace {
 // The placeholder every order box shows when the window opens.
 const QString kMarcadorInicial = QStringLiteral("------");
 
-QToolButton* Imagen(const QString& nombre, const QString& icono, const QString& ayuda) {
-    auto* b = Nombrar(new QToolButton, nombre, ayuda);
-    b->setIcon(IconoPraxi(icono));
-    b->setIconSize(QSize(32, 32));
-    b->setAutoRaise(true);
-    b->setToolTip(ayuda);
-    return b;
-}
-
 // A grid the player only looks at (the origin system).
 RejillaNumeros* Rejilla(RejillaNumeros::Disposicion d, const QString& prefijo, const QString& accesible,
                         bool soloLectura) {
@@ -135,26 +126,15 @@ QWidget* frmSistemasPropios::CrearDestino() {
                               QStringLiteral("Elegir el número origen de cada número destino"));
     cmdCargarNumerosXML_ =
         Imagen(QStringLiteral("cmdCargarNumerosXML"), QStringLiteral("abrir"), QStringLiteral("Abrir un fichero XML"));
-    cmdCargarNumerosXML_->setIconSize(QSize(22, 22));
-    cboNumeros_ = Nombrar(new QComboBox, QStringLiteral("cboNumeros"), QStringLiteral("Cantidad de números al azar"));
-    cboNumeros_->setToolTip(cboNumeros_->accessibleName());
-    for (int i = 1; i <= kMaxNumero; ++i)
-        cboNumeros_->addItem(QString::number(i));
-    cboNumeros_->setCurrentIndex(5);
-    cmdAlazar_ = Nombrar(new QPushButton(QStringLiteral("Azar")), QStringLiteral("cmdAlazar"),
-                         QStringLiteral("Genera X números al azar"));
-    cmdAlazar_->setToolTip(cmdAlazar_->accessibleName());
-    cmdAlazar_->setIcon(IconoPraxi(QStringLiteral("azar")));
+    const FilaAzar azar = CrearFilaAzar();
+    cboNumeros_ = azar.cboNumeros;
+    cmdAlazar_ = azar.cmdAlazar;
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(chkElegirOrden_);
     arriba->addStretch();
     arriba->addWidget(cmdCargarNumerosXML_);
     arriba->addSpacing(12);
-    auto* alAzar = new QLabel(QStringLiteral("Al azar :"));
-    alAzar->setBuddy(cboNumeros_);
-    arriba->addWidget(alAzar);
-    arriba->addWidget(cboNumeros_);
-    arriba->addWidget(cmdAlazar_);
+    arriba->addWidget(azar.fila);
     v->addLayout(arriba);
 
     rejillaDestino_ = Rejilla(RejillaNumeros::Disposicion::Numeros31, QStringLiteral("lblNumeroFINAL"),
@@ -193,11 +173,11 @@ QWidget* frmSistemasPropios::Borde(int i, QToolButton* boton) {
 
 QWidget* frmSistemasPropios::CrearComandos() {
     cmdGuardar_ = Imagen(QStringLiteral("cmdGuardar"), QStringLiteral("guardar_ascii"),
-                         QStringLiteral("Guarda las apuestas finales"));
+                         QStringLiteral("Guarda las apuestas finales"), 32);
     cmdVer_ = Imagen(QStringLiteral("cmdVer"), QStringLiteral("bloc_notas"),
-                     QStringLiteral("Visualiza las apuestas finales en el bloc de notas"));
+                     QStringLiteral("Visualiza las apuestas finales en el bloc de notas"), 32);
     cmdImprimir_ = Imagen(QStringLiteral("cmdImprimir"), QStringLiteral("imprimir"),
-                          QStringLiteral("Imprime las apuestas finales"));
+                          QStringLiteral("Imprime las apuestas finales"), 32);
     cmdVolver_ = Nombrar(new QPushButton(QStringLiteral("&Volver")), QStringLiteral("cmdVolver"));
     auto* fila = new QWidget;
     auto* h = new QHBoxLayout(fila);
