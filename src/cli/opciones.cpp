@@ -16,13 +16,6 @@ long long Entero(const std::string& s, const std::string& opcion) {
     return v;
 }
 
-long long EnteroEn(const std::string& s, const std::string& opcion, long long minimo, long long maximo) {
-    const long long v = Entero(s, opcion);
-    if (v < minimo || v > maximo)
-        throw ErrorUso(opcion + " debe estar entre " + std::to_string(minimo) + " y " + std::to_string(maximo));
-    return v;
-}
-
 GrupoApuestasCli LeerGrupo(const std::string& s) {
     const auto dos = s.find(':');
     if (dos == std::string::npos || dos + 1 >= s.size())
@@ -41,6 +34,13 @@ std::string NombreBase(const std::string& valor) {
 }
 
 } // namespace
+
+long long EnteroEn(const std::string& s, const std::string& opcion, long long minimo, long long maximo) {
+    const long long v = Entero(s, opcion);
+    if (v < minimo || v > maximo)
+        throw ErrorUso(opcion + " debe estar entre " + std::to_string(minimo) + " y " + std::to_string(maximo));
+    return v;
+}
 
 QString RutaFichero(const std::string& valor, const std::string& opcion) {
     if (valor.empty())
@@ -81,46 +81,35 @@ std::vector<int> LeerLista(const std::string& texto, int maximo, const std::stri
 
 OpcionesCalcular LeerOpcionesCalcular(const std::vector<std::string>& args) {
     OpcionesCalcular o;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto valor = [&]() -> const std::string& {
-            if (i + 1 >= args.size())
-                throw ErrorUso("falta el valor de " + a);
-            return args[++i];
-        };
-        // File names are checked as they are read; a name is used later only as RutaFichero gives it.
-        auto fichero = [&]() -> const std::string& {
-            const std::string& v = valor();
-            RutaFichero(v, a);
-            return v;
-        };
+    for (Argumentos arg(args); arg.Siguiente();) {
+        const std::string& a = arg.Opcion();
         if (a == "--base")
-            o.base = fichero();
+            o.base = arg.Fichero();
         else if (a == "--numeros")
-            o.numeros = LeerLista(valor(), 31, a);
+            o.numeros = LeerLista(arg.Valor(), 31, a);
         else if (a == "--caballos")
-            o.caballos = LeerLista(valor(), 12, a);
+            o.caballos = LeerLista(arg.Valor(), 12, a);
         else if (a == "--grupo-apuestas") {
-            const GrupoApuestasCli g = LeerGrupo(valor());
+            const GrupoApuestasCli g = LeerGrupo(arg.Valor());
             // A second file for the same group would silently replace the first one.
             for (const GrupoApuestasCli& otro : o.grupos)
                 if (otro.grupo == g.grupo)
                     throw ErrorUso("--grupo-apuestas: el grupo " + std::to_string(g.grupo) + " aparece dos veces");
             o.grupos.push_back(g);
         } else if (a == "--guardar-base")
-            o.guardarBase = NombreBase(valor());
+            o.guardarBase = NombreBase(arg.Valor());
         else if (a == "--salida")
-            o.salida = fichero();
+            o.salida = arg.Fichero();
         else if (a == "--importar")
-            o.importar = fichero();
+            o.importar = arg.Fichero();
         else if (a == "--json")
             o.json = true;
         else if (a == "--tipo")
-            o.tipo = static_cast<int>(EnteroEn(valor(), a, 0, 4));
+            o.tipo = static_cast<int>(EnteroEn(arg.Valor(), a, 0, 4));
         else if (a == "--porcentaje")
-            o.porcentaje = std::to_string(EnteroEn(valor(), a, 0, 100));
+            o.porcentaje = std::to_string(EnteroEn(arg.Valor(), a, 0, 100));
         else if (a == "--apuestas") {
-            o.apuestas = std::to_string(EnteroEn(valor(), a, 1, 999999));
+            o.apuestas = std::to_string(EnteroEn(arg.Valor(), a, 1, 999999));
         } else if (a == "--ciclos")
             o.ciclos = true;
         else if (a == "--sin-ciclos")
@@ -128,17 +117,17 @@ OpcionesCalcular LeerOpcionesCalcular(const std::vector<std::string>& args) {
         else if (a == "--aleatorio")
             o.aleatorio = true;
         else if (a == "--max-ciclos")
-            o.maxCiclos = EnteroEn(valor(), a, 1, 1'000'000'000);
+            o.maxCiclos = EnteroEn(arg.Valor(), a, 1, 1'000'000'000);
         else if (a == "--max-segundos")
-            o.maxSegundos = static_cast<double>(EnteroEn(valor(), a, 1, 86'400));
+            o.maxSegundos = static_cast<double>(EnteroEn(arg.Valor(), a, 1, 86'400));
         else if (a == "--optimizar")
-            o.optimizar = static_cast<double>(EnteroEn(valor(), a, 1, 86'400));
+            o.optimizar = static_cast<double>(EnteroEn(arg.Valor(), a, 1, 86'400));
         else if (a == "--hilos")
-            o.hilos = static_cast<int>(EnteroEn(valor(), a, 1, 64));
+            o.hilos = static_cast<int>(EnteroEn(arg.Valor(), a, 1, 64));
         else if (a == "--formato")
-            o.formato = static_cast<int>(EnteroEn(valor(), a, 0, 3));
+            o.formato = static_cast<int>(EnteroEn(arg.Valor(), a, 0, 3));
         else if (a == "--separador")
-            o.separador = static_cast<int>(EnteroEn(valor(), a, 0, 2));
+            o.separador = static_cast<int>(EnteroEn(arg.Valor(), a, 0, 2));
         else
             throw ErrorUso("opción desconocida: " + a);
     }

@@ -1,6 +1,5 @@
 #include "cli/orden_garantias.h"
 
-#include <charconv>
 #include <optional>
 #include <ostream>
 
@@ -21,14 +20,6 @@ struct OpcionesGarantias {
     std::vector<std::string> resto; // the options of the calculation
 };
 
-int Entero(const std::string& s, const std::string& opcion, int minimo, int maximo) {
-    int v = 0;
-    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || p != s.data() + s.size() || v < minimo || v > maximo)
-        throw ErrorUso(opcion + " debe estar entre " + std::to_string(minimo) + " y " + std::to_string(maximo));
-    return v;
-}
-
 SistemaGarantias LeerSistema(const std::string& s) {
     if (s == "total")
         return SistemaGarantias::Total;
@@ -42,21 +33,16 @@ SistemaGarantias LeerSistema(const std::string& s) {
 // Takes out the options of this command; the rest are the calculation's.
 OpcionesGarantias LeerOpciones(const std::vector<std::string>& args) {
     OpcionesGarantias g;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto valor = [&]() -> const std::string& {
-            if (i + 1 >= args.size())
-                throw ErrorUso("falta el valor de " + a);
-            return args[++i];
-        };
+    for (Argumentos arg(args); arg.Siguiente();) {
+        const std::string& a = arg.Opcion();
         if (a == "--sistema")
-            g.sistema = LeerSistema(valor());
+            g.sistema = LeerSistema(arg.Valor());
         else if (a == "--si")
-            g.si = Entero(valor(), a, 1, kNumerosPorApuesta);
+            g.si = static_cast<int>(EnteroEn(arg.Valor(), a, 1, kNumerosPorApuesta));
         else if (a == "--todas")
             g.todas = true;
         else if (a == "--fila")
-            g.fila = Entero(valor(), a, 0, kNumerosPorApuesta);
+            g.fila = static_cast<int>(EnteroEn(arg.Valor(), a, 0, kNumerosPorApuesta));
         else if (a == "--separador" || a == "--guardar-base")
             throw ErrorUso("garantias no admite " + a + " (--salida escribe solo los números)");
         else

@@ -41,27 +41,22 @@ std::string Apuestas(const std::string& s) {
 
 OpcionesGenerar LeerOpcionesGenerar(const std::vector<std::string>& args) {
     OpcionesGenerar o;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto valor = [&]() -> const std::string& {
-            if (i + 1 >= args.size())
-                throw ErrorUso("falta el valor de " + a);
-            return args[++i];
-        };
+    for (Argumentos arg(args); arg.Siguiente();) {
+        const std::string& a = arg.Opcion();
         if (a == "--numeros")
-            o.numeros = LeerLista(valor(), kMaxNumero, a);
+            o.numeros = LeerLista(arg.Valor(), kMaxNumero, a);
         else if (a == "--caballo")
-            o.caballos = LeerLista(valor(), kMaxCaballo, a);
+            o.caballos = LeerLista(arg.Valor(), kMaxCaballo, a);
         else if (a == "--apuestas")
-            o.apuestas = Apuestas(valor());
+            o.apuestas = Apuestas(arg.Valor());
         else if (a == "--semilla")
-            o.semilla = EnteroSinSigno(valor(), a, UINT64_MAX);
+            o.semilla = EnteroSinSigno(arg.Valor(), a, UINT64_MAX);
         else if (a == "--salida")
-            RutaFichero(o.salida = valor(), "--salida"); // checked now: a bad name is a usage error
+            RutaFichero(o.salida = arg.Valor(), "--salida"); // checked now: a bad name is a usage error
         else if (a == "--formato")
-            o.formato = static_cast<int>(EnteroSinSigno(valor(), a, 3));
+            o.formato = static_cast<int>(EnteroSinSigno(arg.Valor(), a, 3));
         else if (a == "--separador")
-            o.separador = static_cast<int>(EnteroSinSigno(valor(), a, 2));
+            o.separador = static_cast<int>(EnteroSinSigno(arg.Valor(), a, 2));
         else
             throw ErrorUso("opción desconocida: " + a);
     }

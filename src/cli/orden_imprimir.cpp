@@ -52,21 +52,16 @@ OpcionesImprimir LeerOpciones(const std::vector<std::string>& args) {
         throw ErrorUso(kUsoImprimir);
     OpcionesImprimir o;
     o.boletos = args[0] == "boletos";
-    for (size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const auto valor = [&]() -> const std::string& {
-            if (i + 1 >= args.size())
-                throw ErrorUso(a + " necesita un valor");
-            return args[++i];
-        };
+    for (Argumentos arg(args, 1); arg.Siguiente();) {
+        const std::string& a = arg.Opcion();
         if (a == "--pdf") {
-            o.pdf = valor();
+            o.pdf = arg.Valor();
             RutaFichero(o.pdf, "--pdf");
         } else if (a == "--margenes") {
-            o.margenes = Margenes(valor());
+            o.margenes = Margenes(arg.Valor());
             o.deBoletos = true;
         } else if (a == "--apuestas-por-boleto") {
-            o.porBoleto = Entero(valor(), a, 1, impresion::kBloquesBoleto);
+            o.porBoleto = Entero(arg.Valor(), a, 1, impresion::kBloquesBoleto);
             o.deBoletos = true;
         } else if (a == "--sin-cabecera" || a == "--sin-marcas" || a == "--sin-caballo" || a == "--sin-info") {
             (a == "--sin-cabecera"  ? o.boleto.cabecera

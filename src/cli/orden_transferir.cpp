@@ -2,7 +2,6 @@
 // own-systems window does, and written as a bet file.
 
 #include <QString>
-#include <charconv>
 #include <optional>
 #include <ostream>
 
@@ -27,13 +26,8 @@ struct OpcionesTransferir {
     int separador = 0;
 };
 
-int Entero(std::string_view s, int minimo, int maximo, const std::string& opcion) {
-    int v = 0;
-    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || p != s.data() + s.size() || v < minimo || v > maximo)
-        throw ErrorUso(opcion + " espera un número entre " + std::to_string(minimo) + " y " + std::to_string(maximo) +
-                       ": '" + std::string(s) + "'");
-    return v;
+uint8_t Numero(std::string_view s) {
+    return static_cast<uint8_t>(EnteroEn(std::string(s), "--orden", 1, kMaxNumero));
 }
 
 // "3:1,8:2": origin number, ":", destination number, for each destination number.
@@ -46,8 +40,7 @@ std::vector<ParOrden> LeerOrden(const std::string& texto) {
         const size_t dos = par.find(':');
         if (dos == std::string_view::npos)
             throw ErrorUso("--orden espera pares ORIGEN:DESTINO separados por comas: '" + std::string(par) + "'");
-        pares.push_back({static_cast<uint8_t>(Entero(par.substr(0, dos), 1, kMaxNumero, "--orden")),
-                         static_cast<uint8_t>(Entero(par.substr(dos + 1), 1, kMaxNumero, "--orden"))});
+        pares.push_back({Numero(par.substr(0, dos)), Numero(par.substr(dos + 1))});
         inicio = fin + 1;
     }
     return pares;
@@ -55,25 +48,20 @@ std::vector<ParOrden> LeerOrden(const std::string& texto) {
 
 OpcionesTransferir LeerOpcionesTransferir(const std::vector<std::string>& args) {
     OpcionesTransferir o;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto valor = [&]() -> const std::string& {
-            if (i + 1 >= args.size())
-                throw ErrorUso("falta el valor de " + a);
-            return args[++i];
-        };
+    for (Argumentos arg(args); arg.Siguiente();) {
+        const std::string& a = arg.Opcion();
         if (a == "--destino")
-            o.destino = LeerLista(valor(), kMaxNumero, a);
+            o.destino = LeerLista(arg.Valor(), kMaxNumero, a);
         else if (a == "--caballo")
-            o.caballos = LeerLista(valor(), kMaxCaballo, a);
+            o.caballos = LeerLista(arg.Valor(), kMaxCaballo, a);
         else if (a == "--orden")
-            o.orden = LeerOrden(valor());
+            o.orden = LeerOrden(arg.Valor());
         else if (a == "--salida")
-            RutaFichero(o.salida = valor(), a); // checked now: a bad name is a usage error
+            RutaFichero(o.salida = arg.Valor(), a); // checked now: a bad name is a usage error
         else if (a == "--formato")
-            o.formato = Entero(valor(), 0, 3, a);
+            o.formato = static_cast<int>(EnteroEn(arg.Valor(), a, 0, 3));
         else if (a == "--separador")
-            o.separador = Entero(valor(), 0, 2, a);
+            o.separador = static_cast<int>(EnteroEn(arg.Valor(), a, 0, 2));
         else if (a.rfind("--", 0) == 0 || !o.fichero.empty())
             throw ErrorUso("opción desconocida: " + a);
         else
