@@ -400,6 +400,40 @@ private slots:
         QVERIFY(!mostrado(0) && !mostrado(1) && !mostrado(2));
     }
 
+    // Tab reaches every control a player uses, in reading order, and never stops on the origin
+    // grid, which only shows.
+    void teclado() {
+        Sistemas s;
+        s.Cargar(kOrigenSiete);
+        s.ElegirOrden();
+        s.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.w.get()));
+        Hijo(s.w.get(), "cmdDesdeFichero")->setFocus(Qt::TabFocusReason);
+        QStringList visitados;
+        for (int i = 0; i < 80 && !visitados.contains(QStringLiteral("cmdVolver")); ++i) {
+            QWidget* foco = QApplication::focusWidget();
+            QVERIFY(foco != nullptr);
+            visitados << foco->objectName();
+            QTest::keyClick(foco, Qt::Key_Tab);
+        }
+        const QStringList hitos{"cmdDesdeFichero",  "txtPorcentajesNumeros",
+                                "chkElegirOrden",   "cmdCargarNumerosXML",
+                                "cboNumeros",       "cmdAlazar",
+                                "lblNumeroFINAL_0", "cboOrden_0",
+                                "cboOrden_30",      "lblNumeroCaballoFINAL_0",
+                                "cmdGuardar",       "cmdVer",
+                                "cmdImprimir",      "cmdVolver"};
+        qsizetype desde = 0;
+        for (const QString& h : hitos) {
+            const qsizetype i = visitados.indexOf(h, desde);
+            QVERIFY2(i >= 0, qPrintable(h + QStringLiteral(" en ") + visitados.join(QLatin1Char(' '))));
+            desde = i + 1;
+        }
+        for (const QString& v : visitados)
+            QVERIFY2(!v.startsWith(QLatin1String("lblNumero_")) && !v.startsWith(QLatin1String("lblNumeroCaballo_")),
+                     qPrintable(v));
+    }
+
     // The picture for the documentation: an origin, a destination and the player's order.
     void captura() {
         Sistemas s;
