@@ -172,12 +172,24 @@ private slots:
     }
 
     // The importer's own message, and nothing of a previous origin survives.
+    void ficheroMalo_data() {
+        QTest::addColumn<QByteArray>("texto");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addRow("desordenada") << QByteArray("01 02 03 04 05 06*01\r\n01 02 03 04 06 05*01\r\n")
+                                     << QStringLiteral("orden ascendente");
+        QTest::addRow("campo") << QByteArray("0a020304050607\r\n")
+                               << QStringLiteral("ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (");
+        QTest::addRow("vacio") << QByteArray() << QStringLiteral("(el fichero está vacío)");
+    }
     void ficheroMalo() {
+        QFETCH(QByteArray, texto);
+        QFETCH(QString, mensaje);
         Sistemas s;
         s.Cargar(kOrigenSiete);
-        s.Cargar("01 02 03 04 05 06*01\r\n01 02 03 04 06 05*01\r\n");
+        s.Cargar(texto);
         QCOMPARE(Mensajes::Mostrados().size(), 1);
-        QVERIFY(Mensajes::Mostrados()[0].contains(QStringLiteral("orden ascendente")));
+        QVERIFY2(Mensajes::Mostrados()[0].contains(mensaje), qPrintable(Mensajes::Mostrados()[0]));
+        QCOMPARE(Mensajes::Registros()[0].icono, Mensajes::Icono::Error);
         QCOMPARE(s.w->ApuestasCargadas(), 0);
         QCOMPARE(TextoDe(s.w.get(), "lblTitNumerosORIGEN"), QStringLiteral("0 Números"));
         QVERIFY(!s.Marcada("lblNumero", 3));
