@@ -19,4 +19,13 @@ file(READ "${PREFIJO}/share/applications/praxilandor.desktop" entrada)
 if(NOT entrada MATCHES "Exec=praxilandor\n" OR NOT entrada MATCHES "Icon=praxilandor\n")
   message(FATAL_ERROR "the menu entry does not start the installed program with its icon")
 endif()
+# Where the desktop's own checker is installed, the entry must pass it.
+find_program(VALIDAR desktop-file-validate)
+if(VALIDAR)
+  execute_process(COMMAND ${VALIDAR} "${PREFIJO}/share/applications/praxilandor.desktop" RESULT_VARIABLE rc
+                  OUTPUT_VARIABLE salida ERROR_VARIABLE salida)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "desktop-file-validate: ${salida}")
+  endif()
+endif()
 file(REMOVE_RECURSE "${PREFIJO}")
