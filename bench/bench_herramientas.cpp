@@ -8,6 +8,7 @@
 #include "core/sistema_propio.h"
 #include "files/exportar_ascii.h"
 #include "files/informes_herramientas.h"
+#include "files/sistema_propio.h"
 
 using namespace praxi;
 
@@ -74,10 +75,7 @@ void BM_TransferirTodasYTexto(benchmark::State& state) {
     const MapaNumeros mapa = MapaElegido(pares);
     for (auto _ : state) {
         const std::vector<ApuestaConCaballo> finales = TransferirSistema(origen, mapa, 7);
-        std::vector<Combinacion> numeros(finales.size());
-        for (size_t i = 0; i < finales.size(); ++i)
-            std::copy_n(finales[i].begin(), kNumerosPorApuesta, numeros[i].begin());
-        const ficheros::TextoExportado t = ficheros::TextoExportacion(numeros, 7, 0, 0);
+        const ficheros::TextoExportado t = ficheros::TextoExportacion(ficheros::NumerosDe(finales), 7, 0, 0);
         if (finales.front()[0] != 26 || t.texto.size() != kTotalApuestas * 17)
             state.SkipWithError("wrong transfer");
         benchmark::DoNotOptimize(t.texto.data());

@@ -11,6 +11,7 @@
 #include "core/sistema_propio.h"
 #include "files/exportar_ascii.h"
 #include "files/importar_ascii.h"
+#include "files/sistema_propio.h"
 
 namespace praxi::cli {
 
@@ -130,9 +131,7 @@ int TransferirOrden(const std::vector<std::string>& args, std::ostream& out, std
     }
     const auto caballo = static_cast<uint8_t>(o.caballos->front());
     const std::vector<ApuestaConCaballo> finales = TransferirSistema(r.apuestas, mapa, caballo);
-    std::vector<Combinacion> numeros(finales.size());
-    for (size_t i = 0; i < finales.size(); ++i)
-        std::copy_n(finales[i].begin(), kNumerosPorApuesta, numeros[i].begin());
+    const std::vector<Combinacion> numeros = ficheros::NumerosDe(finales);
     if (o.salida == "-") { // the bets alone on standard output
         const ficheros::TextoExportado t = ficheros::TextoExportacion(numeros, caballo, o.formato, o.separador);
         out.write(t.texto.constData(), t.texto.size());

@@ -91,6 +91,15 @@ QRect CuadradoDerecho() {
     return {8730, 4305, 150, 180};
 }
 
+std::vector<ApuestaImpresa> ApuestasImpresas(std::span<const ApuestaConCaballo> tabla) {
+    std::vector<ApuestaImpresa> v(tabla.size());
+    for (size_t i = 0; i < tabla.size(); ++i) {
+        std::copy_n(tabla[i].begin(), kNumerosPorApuesta, v[i].numeros.begin());
+        v[i].caballo = tabla[i][kNumerosPorApuesta];
+    }
+    return v;
+}
+
 QString TextoInfo(const ApuestaImpresa& a) {
     QString s;
     for (uint8_t n : a.numeros) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/juego.h"
+#include "core/sistema_importado.h"
 #include "print/elementos.h"
 
 namespace praxi::impresion {
@@ -25,6 +26,9 @@ struct ApuestaImpresa {
     Combinacion numeros{};
     uint8_t caballo = 0;
 };
+
+// Bets as a bet file holds them (six numbers, then the horse), as the slips take them.
+std::vector<ApuestaImpresa> ApuestasImpresas(std::span<const ApuestaConCaballo> tabla);
 
 // Positions (left, top, width, height in twips from the slip's top-left corner). bloque 1..6.
 QRect CruzNumero(int bloque, int numero);   // numero 1..31

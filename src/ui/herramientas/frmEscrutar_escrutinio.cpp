@@ -303,14 +303,7 @@ void frmEscrutar::BloquearControles(bool bloquear) {
 void frmEscrutar::Imprimir(bool informe) {
     if (tabla_->empty())
         return;
-    std::vector<impresion::ApuestaImpresa> apuestas;
-    apuestas.reserve(tabla_->size());
-    for (const ApuestaConCaballo& a : *tabla_) {
-        impresion::ApuestaImpresa x;
-        std::copy_n(a.begin(), kNumerosPorApuesta, x.numeros.begin());
-        x.caballo = a[kNumerosPorApuesta];
-        apuestas.push_back(x);
-    }
+    std::vector<impresion::ApuestaImpresa> apuestas = impresion::ApuestasImpresas(*tabla_);
     if (informe) {
         frmImprimirInforme ventana(1, std::move(apuestas), this);
         ventana.exec();

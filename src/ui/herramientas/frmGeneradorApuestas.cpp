@@ -191,10 +191,7 @@ bool frmGeneradorApuestas::Ocupado() const {
 void frmGeneradorApuestas::Generar() {
     if (Ocupado())
         return;
-    std::vector<uint8_t> pool;
-    for (int v = 1; v <= kMaxNumero; ++v)
-        if (rejillaNumeros_->Marcado(v))
-            pool.push_back(static_cast<uint8_t>(v));
+    std::vector<uint8_t> pool = rejillaNumeros_->ValoresMarcados();
     const std::string rechazo = ComprobarGeneracion(static_cast<int>(pool.size()), txtApuestas_->text().toStdString(),
                                                     rejillaCaballos_->ContarMarcados());
     if (!rechazo.empty()) {
@@ -207,10 +204,7 @@ void frmGeneradorApuestas::Generar() {
         Mensajes::Mostrar(this, ficheros::AvisoMaximoApuestas(maximo), Mensajes::Icono::Aviso);
         return;
     }
-    int caballo = 0; // the highest selected, and exactly one is
-    for (int v = 1; v <= kMaxCaballo; ++v)
-        if (rejillaCaballos_->Marcado(v))
-            caballo = v;
+    const int caballo = rejillaCaballos_->ValoresMarcados().front(); // exactly one, checked above
 
     frmOpcionesGuardar dialogoOpciones(opciones_, this);
     dialogoOpciones.exec();

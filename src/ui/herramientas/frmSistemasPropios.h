@@ -89,7 +89,6 @@ private:
     void ReiniciarOrden(const QString& marcador);
     void ComprobarDuplicado(int i);
     std::vector<uint8_t> NumerosOrigen() const;
-    std::vector<uint8_t> NumerosDestino() const;
     void Imprimir();
     void Guardar();
     void Ver();
@@ -105,7 +104,6 @@ private:
     std::vector<ApuestaConCaballo> TablaSistemaPropio_;
     std::array<int32_t, kMaxNumero + 1> aparicionesNumero_{};
     MapaNumeros MapaNumeros_{};
-    bool ActualizandoOrden_ = false;
 
     CajaFichero* txtFicheroASCII_ = nullptr;
     QPushButton* cmdDesdeFichero_ = nullptr;

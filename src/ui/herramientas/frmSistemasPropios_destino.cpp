@@ -35,14 +35,6 @@ void frmSistemasPropios::ActualizarDestino() {
     lblTitNumerosDESTINO_->setText(QString::number(rejillaDestino_->ContarMarcados()) + QStringLiteral(" Números"));
 }
 
-std::vector<uint8_t> frmSistemasPropios::NumerosDestino() const {
-    std::vector<uint8_t> v;
-    for (int d = 1; d <= kMaxNumero; ++d)
-        if (rejillaDestino_->Marcado(d))
-            v.push_back(static_cast<uint8_t>(d));
-    return v;
-}
-
 // X distinct numbers, each draw uniform over 1..31; the horses are left as they are.
 void frmSistemasPropios::Azar() {
     rejillaDestino_->DesmarcarTodos();
@@ -77,21 +69,19 @@ void frmSistemasPropios::CargarNumerosXML() {
     ActualizarDestino();
 }
 
-// Every order box back to one entry, `marcador`, without the duplicate check.
+// Every order box back to one entry, `marcador`. The duplicate check follows `activated`, which
+// only the player's choices emit, so the program's own filling never triggers it.
 void frmSistemasPropios::ReiniciarOrden(const QString& marcador) {
-    ActualizandoOrden_ = true;
     for (QComboBox* c : cboOrden_) {
         c->clear();
         c->addItem(marcador);
         c->setCurrentIndex(0);
     }
-    ActualizandoOrden_ = false;
 }
 
 // "Elegir orden :": the boxes follow the tick; switched on with an origin system, each offers
 // "---" and the origin numbers.
 void frmSistemasPropios::ElegirOrden() {
-    ActualizandoOrden_ = true;
     const bool activas = chkElegirOrden_->isChecked();
     for (QComboBox* c : cboOrden_)
         c->setEnabled(activas);
@@ -110,12 +100,9 @@ void frmSistemasPropios::ElegirOrden() {
         for (QComboBox* c : cboOrden_)
             c->setCurrentIndex(0);
     }
-    ActualizandoOrden_ = false;
 }
 
 void frmSistemasPropios::ComprobarDuplicado(int i) {
-    if (ActualizandoOrden_)
-        return;
     QComboBox* elegido = cboOrden_[static_cast<size_t>(i)];
     const int posicion = elegido->currentIndex();
     if (posicion <= 0)
@@ -138,7 +125,7 @@ bool frmSistemasPropios::chequearCOMBOS() const {
 
 bool frmSistemasPropios::ConstruirFinales() {
     const std::vector<uint8_t> origen = NumerosOrigen();
-    const std::vector<uint8_t> destino = NumerosDestino();
+    const std::vector<uint8_t> destino = rejillaDestino_->ValoresMarcados();
     const std::string rechazo =
         ComprobarTransferencia(ApuestasCargadas(), static_cast<int>(origen.size()), static_cast<int>(destino.size()),
                                rejillaCaballosDestino_->ContarMarcados());
@@ -165,23 +152,15 @@ bool frmSistemasPropios::ConstruirFinales() {
         Mensajes::Mostrar(this, QString::fromStdString(fallo), Mensajes::Icono::Error);
         return false;
     }
-    int caballo = 0;
-    for (int h = 1; h <= kMaxCaballo; ++h)
-        if (rejillaCaballosDestino_->Marcado(h))
-            caballo = h;
-    TablaSistemaPropio_ = TransferirSistema(ApuestasOrigen_, MapaNumeros_, static_cast<uint8_t>(caballo));
+    const uint8_t caballo = rejillaCaballosDestino_->ValoresMarcados().front(); // exactly one, checked above
+    TablaSistemaPropio_ = TransferirSistema(ApuestasOrigen_, MapaNumeros_, caballo);
     return true;
 }
 
 void frmSistemasPropios::Imprimir() {
     if (Ocupado() || !ConstruirFinales())
         return;
-    std::vector<impresion::ApuestaImpresa> apuestas(TablaSistemaPropio_.size());
-    for (size_t i = 0; i < apuestas.size(); ++i) {
-        std::copy_n(TablaSistemaPropio_[i].begin(), kNumerosPorApuesta, apuestas[i].numeros.begin());
-        apuestas[i].caballo = TablaSistemaPropio_[i][kNumerosPorApuesta];
-    }
-    frmImprimir ventana(2, std::move(apuestas), {}, {}, cfgImpresion_, this);
+    frmImprimir ventana(2, impresion::ApuestasImpresas(TablaSistemaPropio_), {}, {}, cfgImpresion_, this);
     ventana.exec();
 }
 

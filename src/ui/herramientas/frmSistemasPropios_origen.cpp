@@ -143,11 +143,7 @@ void frmSistemasPropios::Ocupar(bool ocupado) {
 }
 
 std::vector<uint8_t> frmSistemasPropios::NumerosOrigen() const {
-    std::vector<uint8_t> v;
-    for (int x = 1; x <= kMaxNumero; ++x)
-        if (rejillaOrigen_->Marcado(x))
-            v.push_back(static_cast<uint8_t>(x));
-    return v;
+    return rejillaOrigen_->ValoresMarcados();
 }
 
 } // namespace praxi::ui

@@ -162,6 +162,14 @@ int RejillaNumeros::ContarMarcados() const {
     return total;
 }
 
+std::vector<uint8_t> RejillaNumeros::ValoresMarcados() const {
+    std::vector<uint8_t> v;
+    for (const CeldaRejilla* c : celdas_)
+        if (c->isChecked())
+            v.push_back(static_cast<uint8_t>(c->Valor()));
+    return v;
+}
+
 void RejillaNumeros::HabilitarValor(int valor, bool habilitado) {
     if (CeldaRejilla* c = Celda(valor)) {
         c->setEnabled(habilitado);

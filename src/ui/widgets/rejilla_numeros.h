@@ -72,6 +72,8 @@ public:
     void DesmarcarTodos();                // no signal
     void MarcarTodos();                   // no signal
     int ContarMarcados() const;
+    // The marked values, ascending.
+    std::vector<uint8_t> ValoresMarcados() const;
     void HabilitarValor(int valor, bool habilitado);
     CeldaRejilla* Celda(int valor) const;
     // Accessible names "<base> N" (a window with several grids tells them apart).
