@@ -1,5 +1,7 @@
 #include "print/boletos.h"
 
+#include "print/pintor.h"
+
 #include <QPageLayout>
 #include <QPainter>
 #include <algorithm>
@@ -64,21 +66,27 @@ int ValidarMargen(const QString& texto) {
 }
 
 ficheros::Resultado ImprimirBoletos(QPagedPaintDevice& dispositivo, const TrabajoBoletos& t, int64_t& p,
-                                    int32_t cuantos) {
+                                    int32_t cuantos, const Seguimiento& seguimiento) {
     const std::vector<ApuestaImpresa>& apuestas = *t.apuestas;
     const int k = std::clamp(t.porBoleto, 1, kBloquesBoleto);
     const int32_t total = NumeroBoletos(static_cast<int64_t>(apuestas.size()), k);
+    PrepararMemoria();
     QPainter pintor;
     if (!Empezar(dispositivo, t.orientacion, pintor))
         return {ErrorImpresion(QStringLiteral("no se puede abrir el documento"))};
-    EscalaTwips(pintor, t.margenes);
+    EscalaTwips(pintor, {});
+    PintorElementos elementos(pintor, t.margenes);
     for (int32_t s = 0; s < cuantos; ++s) {
+        if (seguimiento.Detenido())
+            return Detener(dispositivo, pintor);
         const int64_t desde = std::clamp<int64_t>(p, 0, static_cast<int64_t>(apuestas.size()));
         const int64_t hasta = std::min<int64_t>(desde + k, static_cast<int64_t>(apuestas.size()));
         const std::span<const ApuestaImpresa> slip(apuestas.data() + desde, static_cast<size_t>(hasta - desde));
         const auto boleto = static_cast<int32_t>(p / k + 1);
-        PintarElementos(pintor, ComponerBoleto(slip, boleto, total, t.opciones));
+        elementos.Pintar(ComponerBoleto(slip, boleto, total, t.opciones));
         p += k;
+        if (seguimiento.progreso)
+            seguimiento.progreso(s + 1, cuantos);
         if (s + 1 < cuantos && !dispositivo.newPage())
             return {ErrorImpresion(QStringLiteral("no se puede empezar una página nueva"))};
     }
