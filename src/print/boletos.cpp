@@ -22,6 +22,20 @@ int64_t LeerBoleto(const QString& texto) {
     return ok ? v : 0;
 }
 
+// The number and horse boxes of every block, in light grey: where the crosses should fall.
+void PintarCasillas(QPainter& p, QPoint origen) {
+    p.save();
+    p.setPen(QPen(QColor(200, 200, 200), 10));
+    p.setBrush(Qt::NoBrush);
+    for (int bloque = 1; bloque <= kBloquesBoleto; ++bloque) {
+        for (int n = 1; n <= kMaxNumero; ++n)
+            p.drawRect(CruzNumero(bloque, n).translated(origen));
+        for (int h = 1; h <= kMaxCaballo; ++h)
+            p.drawRect(CruzCaballo(bloque, h).translated(origen));
+    }
+    p.restore();
+}
+
 bool Empezar(QPagedPaintDevice& d, int orientacion, QPainter& p) {
     d.setPageOrientation(orientacion == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
     return p.begin(&d);
@@ -83,6 +97,8 @@ ficheros::Resultado ImprimirBoletos(QPagedPaintDevice& dispositivo, const Trabaj
         const int64_t hasta = std::min<int64_t>(desde + k, static_cast<int64_t>(apuestas.size()));
         const std::span<const ApuestaImpresa> slip(apuestas.data() + desde, static_cast<size_t>(hasta - desde));
         const auto boleto = static_cast<int32_t>(p / k + 1);
+        if (t.casillas)
+            PintarCasillas(pintor, t.margenes);
         elementos.Pintar(ComponerBoleto(slip, boleto, total, t.opciones));
         p += k;
         if (seguimiento.progreso)

@@ -42,6 +42,7 @@ struct TrabajoBoletos {
     int orientacion = 0;
     QPoint margenes{1000, 1000};
     OpcionesBoleto opciones;
+    bool casillas = false; // the slip's boxes faintly under the crosses (a preview on screen only)
 };
 
 // Prints `cuantos` slips holding the bets after the first `p` ones, one slip a page, and ends the

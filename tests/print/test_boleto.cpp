@@ -292,4 +292,28 @@ TEST_F(PdfBoletos, SeguimientoYParada) {
     }
 }
 
+// The preview can show the slip's boxes faintly under the crosses: grey frames where no cross
+// is, never as dark as a cross; printing leaves them out.
+TEST_F(PdfBoletos, CasillasTenuesEnLaVistaPrevia) {
+    const std::vector<ApuestaImpresa> apuestas{{{1, 2, 3, 4, 5, 6}, 12}};
+    TrabajoBoletos t;
+    t.apuestas = &apuestas;
+    constexpr int kPpp = 150;
+    for (const bool casillas : {true, false}) {
+        t.casillas = casillas;
+        int64_t p = 0;
+        const QImage pag = prueba::PaginaPdf(Escribir(t, p, 1), 1, kPpp);
+        ASSERT_FALSE(pag.isNull());
+        const QRect vacia = CruzNumero(3, 31).translated(t.margenes);
+        const int gris = prueba::MasOscuro(pag, vacia, kPpp);
+        if (casillas) {
+            EXPECT_LT(gris, 240);
+            EXPECT_GT(gris, 150);
+        } else {
+            EXPECT_EQ(gris, 255);
+        }
+        EXPECT_LT(prueba::MasOscuro(pag, CruzNumero(1, 1).translated(t.margenes), kPpp), 100);
+    }
+}
+
 } // namespace
