@@ -43,7 +43,7 @@ const PintorElementos::Glifos* PintorElementos::Linea(Letra& l, QStringView line
         larga_ = std::move(g);
         return &larga_;
     }
-    return &*l.cortas.insert(linea.toString(), std::move(g));
+    return &*l.cortas.insert(linea.toString(), g);
 }
 
 bool PintorElementos::Encolar(const Elemento& e, Letra& l, const QString& texto) {
