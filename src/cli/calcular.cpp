@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <thread>
 
@@ -136,8 +137,8 @@ void AplicarReduccion(const OpcionesCalcular& o, OpcionesReduccion& r) {
         r.hilos = *o.hilos;
 }
 
-// Ctrl-C stops a running reduction and keeps its best result. A signal handler can only
-// reach a static, so the flag of the one running calculation is published here.
+// Ctrl-C stops the running job (a reduction keeps its best result). A signal handler can only
+// reach a static, so the flag of the one running job is published here.
 std::atomic<std::atomic<bool>*>& FlagInterrupcion() {
     static std::atomic<std::atomic<bool>*> flag{nullptr};
     return flag;
@@ -269,10 +270,19 @@ void GuardarBase(const std::string& nombre, const Configuracion& cfg, std::ostre
 
 } // namespace
 
+CapturaCtrlC::CapturaCtrlC(std::atomic<bool>& detener) {
+    FlagInterrupcion().store(&detener);
+    anterior_ = std::signal(SIGINT, AlInterrumpir);
+}
+
+CapturaCtrlC::~CapturaCtrlC() {
+    std::signal(SIGINT, anterior_);
+    FlagInterrupcion().store(nullptr);
+}
+
 ResultadoCalculo EjecutarCalculo(const OpcionesCalcular& o, Estado& e, std::ostream& err) {
     std::atomic<bool> detener{false};
-    FlagInterrupcion().store(&detener);
-    const auto anterior = std::signal(SIGINT, AlInterrumpir);
+    std::optional<CapturaCtrlC> ctrlC(std::in_place, detener);
     // Cycles repeat the reduction until stopped: without a limit, a default one ends the run.
     const bool porDefecto = e.cfg.reduccion.ciclos == 1 && !o.maxSegundos && !o.maxCiclos;
     const std::optional<double> segundos = porDefecto ? std::optional(SegundosPorDefecto()) : o.maxSegundos;
@@ -284,8 +294,7 @@ ResultadoCalculo EjecutarCalculo(const OpcionesCalcular& o, Estado& e, std::ostr
         p.segundosOptimizar = o.optimizar.value_or(0);
         c = praxi::EjecutarCalculo(std::move(p), obs, detener);
     }
-    std::signal(SIGINT, anterior);
-    FlagInterrupcion().store(nullptr);
+    ctrlC.reset();
     if (!c->resumen.aviso.empty())
         e.cfg.chkFiltros[kGruposApuestas] = false;
     if (c->resumen.fin != ResultadoCalculo::Fin::Rechazado && c->resumen.fin != ResultadoCalculo::Fin::Detenido)

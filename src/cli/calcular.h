@@ -2,6 +2,7 @@
 // The "calcular" command: one calculation from a BASE file and/or options, reported on the
 // standard streams.
 
+#include <atomic>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -15,6 +16,19 @@ namespace praxi::cli {
 inline constexpr int kSalidaBien = 0;
 inline constexpr int kSalidaRechazo = 1;
 inline constexpr int kSalidaUso = 2;
+inline constexpr int kSalidaInterrumpida = 130; // as a shell reports a program ended by Ctrl-C
+
+// While alive, Ctrl-C sets `detener` instead of ending the program (one at a time).
+class CapturaCtrlC {
+public:
+    explicit CapturaCtrlC(std::atomic<bool>& detener);
+    ~CapturaCtrlC();
+    CapturaCtrlC(const CapturaCtrlC&) = delete;
+    CapturaCtrlC& operator=(const CapturaCtrlC&) = delete;
+
+private:
+    void (*anterior_)(int) = nullptr;
+};
 
 // Builds the effective setup (BASE, selection, groups of bets, imported system, reduction
 // options) into `e`. Problems worth a stop throw ErrorUso; reader logs go to `err`.

@@ -2,11 +2,16 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
 #include <memory>
 #include <ostream>
+#include <unistd.h>
 
 #include "cli/calcular.h"
 #include "cli/salida.h"
+#include "files/formato.h"
 #include "print/boletos.h"
 #include "print/informe.h"
 #include "print/pdf.h"
@@ -91,11 +96,45 @@ std::vector<impresion::ApuestaImpresa> ApuestasReducidas(const Estado& e) {
     return v;
 }
 
+// "Boleto 1.234 de 122.714" on the terminal, rewritten in place a few times a second; nothing when
+// the messages go to a file or a pipe.
+class ProgresoTerminal {
+public:
+    ProgresoTerminal(std::ostream& err, bool boletos)
+        : err_(err), activo_(&err == &std::cerr && isatty(STDERR_FILENO) == 1), que_(boletos ? "Boleto " : "Página ") {}
+    ~ProgresoTerminal() {
+        if (escrito_)
+            err_ << "\r\033[K" << std::flush;
+    }
+    ProgresoTerminal(const ProgresoTerminal&) = delete;
+    ProgresoTerminal& operator=(const ProgresoTerminal&) = delete;
+
+    void operator()(int32_t hechas, int32_t total) {
+        if (!activo_)
+            return;
+        const auto ahora = std::chrono::steady_clock::now();
+        if (hechas < total && ahora - ultimo_ < std::chrono::milliseconds(200))
+            return;
+        ultimo_ = ahora;
+        escrito_ = true;
+        err_ << "\r" << que_ << ficheros::FormatoMiles(hechas).toStdString() << " de "
+             << ficheros::FormatoMiles(total).toStdString() << std::flush;
+    }
+
+private:
+    std::ostream& err_;
+    bool activo_;
+    const char* que_;
+    bool escrito_ = false;
+    std::chrono::steady_clock::time_point ultimo_{};
+};
+
 ficheros::Resultado Pintar(const OpcionesImprimir& o, const std::vector<impresion::ApuestaImpresa>& apuestas,
-                           QPagedPaintDevice& d) {
+                           QPagedPaintDevice& d, const impresion::Seguimiento& s) {
     if (!o.boletos) {
         const auto n = static_cast<int64_t>(apuestas.size());
-        return impresion::ImprimirInforme(d, apuestas, {impresion::TextoCabecera(n), {}, impresion::LogoPorDefecto()});
+        return impresion::ImprimirInforme(d, apuestas, {impresion::TextoCabecera(n), {}, impresion::LogoPorDefecto()},
+                                          s);
     }
     impresion::TrabajoBoletos t;
     t.apuestas = &apuestas;
@@ -104,7 +143,7 @@ ficheros::Resultado Pintar(const OpcionesImprimir& o, const std::vector<impresio
     t.opciones = o.boleto;
     int64_t p = 0;
     return impresion::ImprimirBoletos(d, t, p,
-                                      impresion::NumeroBoletos(static_cast<int64_t>(apuestas.size()), o.porBoleto));
+                                      impresion::NumeroBoletos(static_cast<int64_t>(apuestas.size()), o.porBoleto), s);
 }
 
 int Imprimir(const OpcionesImprimir& o, const std::vector<impresion::ApuestaImpresa>& apuestas, std::ostream& out,
@@ -118,14 +157,30 @@ int Imprimir(const OpcionesImprimir& o, const std::vector<impresion::ApuestaImpr
     std::unique_ptr<QGuiApplication> app;
     if (QCoreApplication::instance() == nullptr)
         app = std::make_unique<QGuiApplication>(argc, argv);
-    const auto pintar = [&](QPagedPaintDevice& d) { return Pintar(o, apuestas, d); };
-    const bool estandar = EsSalidaEstandar(o.pdf);
+    std::atomic<bool> detener{false};
     ficheros::Resultado r;
-    if (estandar) {
-        DispositivoFlujo salida(out);
-        r = impresion::PintarPdf(salida, pintar);
-    } else {
-        r = impresion::EscribirPdf(RutaFichero(o.pdf, "--pdf"), pintar);
+    const bool estandar = EsSalidaEstandar(o.pdf);
+    {
+        const CapturaCtrlC ctrlC(detener);
+        ProgresoTerminal progreso(err, o.boletos);
+        impresion::Seguimiento s;
+        s.parada = &detener;
+        s.progreso = [&progreso](int32_t hechas, int32_t total) { progreso(hechas, total); };
+        const auto pintar = [&](QPagedPaintDevice& d) { return Pintar(o, apuestas, d, s); };
+        if (estandar) {
+            DispositivoFlujo salida(out);
+            r = impresion::PintarPdf(salida, pintar);
+        } else {
+            r = impresion::EscribirPdf(RutaFichero(o.pdf, "--pdf"), pintar);
+        }
+    }
+    if (r.error == impresion::kImpresionDetenida) {
+        // The document is written whole or not at all: an interrupted one leaves no file behind.
+        err << "Impresión interrumpida (Ctrl-C): "
+            << (estandar ? std::string("el documento en la salida estándar está incompleto")
+                         : "no se ha escrito " + o.pdf)
+            << "\n";
+        return kSalidaInterrumpida;
     }
     if (!r.Correcto()) {
         err << "ERROR: " << r.error.toStdString() << "\n";

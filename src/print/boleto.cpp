@@ -129,7 +129,9 @@ Elementos ComponerBoleto(std::span<const ApuestaImpresa> apuestas, int32_t bolet
         el.push_back({RectNombreBase(), NombrePie(o.nombreBase.trimmed()), Fuente::Pie, Qt::AlignLeft | Qt::AlignTop});
         el.push_back(
             {RectNumeroBoleto(), TextoNumeroBoleto(boleto, total), Fuente::Pie, Qt::AlignHCenter | Qt::AlignTop});
-        el.push_back({RectWeb(), Web(), Fuente::Pie, Qt::AlignHCenter | Qt::AlignTop});
+        Elemento web{RectWeb(), Web(), Fuente::Pie, Qt::AlignHCenter | Qt::AlignTop};
+        web.ajustar = true; // an address longer than the box would run over the slip's printed frame
+        el.push_back(std::move(web));
     }
     const size_t cuantas = std::min(apuestas.size(), static_cast<size_t>(kBloquesBoleto));
     for (size_t k = 0; k < cuantas; ++k)

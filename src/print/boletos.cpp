@@ -1,5 +1,7 @@
 #include "print/boletos.h"
 
+#include "print/pintor.h"
+
 #include <QPageLayout>
 #include <QPainter>
 #include <algorithm>
@@ -18,6 +20,20 @@ int64_t LeerBoleto(const QString& texto) {
     bool ok = false;
     const qlonglong v = texto.trimmed().toLongLong(&ok);
     return ok ? v : 0;
+}
+
+// The number and horse boxes of every block, in light grey: where the crosses should fall.
+void PintarCasillas(QPainter& p, QPoint origen) {
+    p.save();
+    p.setPen(QPen(QColor(200, 200, 200), 10));
+    p.setBrush(Qt::NoBrush);
+    for (int bloque = 1; bloque <= kBloquesBoleto; ++bloque) {
+        for (int n = 1; n <= kMaxNumero; ++n)
+            p.drawRect(CruzNumero(bloque, n).translated(origen));
+        for (int h = 1; h <= kMaxCaballo; ++h)
+            p.drawRect(CruzCaballo(bloque, h).translated(origen));
+    }
+    p.restore();
 }
 
 bool Empezar(QPagedPaintDevice& d, int orientacion, QPainter& p) {
@@ -64,21 +80,29 @@ int ValidarMargen(const QString& texto) {
 }
 
 ficheros::Resultado ImprimirBoletos(QPagedPaintDevice& dispositivo, const TrabajoBoletos& t, int64_t& p,
-                                    int32_t cuantos) {
+                                    int32_t cuantos, const Seguimiento& seguimiento) {
     const std::vector<ApuestaImpresa>& apuestas = *t.apuestas;
     const int k = std::clamp(t.porBoleto, 1, kBloquesBoleto);
     const int32_t total = NumeroBoletos(static_cast<int64_t>(apuestas.size()), k);
+    PrepararMemoria();
     QPainter pintor;
     if (!Empezar(dispositivo, t.orientacion, pintor))
         return {ErrorImpresion(QStringLiteral("no se puede abrir el documento"))};
-    EscalaTwips(pintor, t.margenes);
+    EscalaTwips(pintor, {});
+    PintorElementos elementos(pintor, t.margenes);
     for (int32_t s = 0; s < cuantos; ++s) {
+        if (seguimiento.Detenido())
+            return Detener(dispositivo, pintor);
         const int64_t desde = std::clamp<int64_t>(p, 0, static_cast<int64_t>(apuestas.size()));
         const int64_t hasta = std::min<int64_t>(desde + k, static_cast<int64_t>(apuestas.size()));
         const std::span<const ApuestaImpresa> slip(apuestas.data() + desde, static_cast<size_t>(hasta - desde));
         const auto boleto = static_cast<int32_t>(p / k + 1);
-        PintarElementos(pintor, ComponerBoleto(slip, boleto, total, t.opciones));
+        if (t.casillas)
+            PintarCasillas(pintor, t.margenes);
+        elementos.Pintar(ComponerBoleto(slip, boleto, total, t.opciones));
         p += k;
+        if (seguimiento.progreso)
+            seguimiento.progreso(s + 1, cuantos);
         if (s + 1 < cuantos && !dispositivo.newPage())
             return {ErrorImpresion(QStringLiteral("no se puede empezar una página nueva"))};
     }

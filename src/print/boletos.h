@@ -42,12 +42,14 @@ struct TrabajoBoletos {
     int orientacion = 0;
     QPoint margenes{1000, 1000};
     OpcionesBoleto opciones;
+    bool casillas = false; // the slip's boxes faintly under the crosses (a preview on screen only)
 };
 
 // Prints `cuantos` slips holding the bets after the first `p` ones, one slip a page, and ends the
 // document. `p` grows by the bets of every slip printed. The error is the message to show.
+// `seguimiento` hears of every slip and may stop the job.
 ficheros::Resultado ImprimirBoletos(QPagedPaintDevice& dispositivo, const TrabajoBoletos& t, int64_t& p,
-                                    int32_t cuantos);
+                                    int32_t cuantos, const Seguimiento& seguimiento = {});
 
 // One page holding the alignment slip at the margins.
 ficheros::Resultado ImprimirPruebaAlineacion(QPagedPaintDevice& dispositivo, int orientacion, QPoint margenes);

@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <algorithm>
+#include <optional>
 
 namespace praxi::impresion {
 
@@ -11,8 +12,11 @@ namespace {
 
 const QString kFin = QStringLiteral("\r\n");
 
-QString DosCifras(int v) {
-    return QStringLiteral("%1 ").arg(v, 2, 10, QLatin1Char('0'));
+// "07 ": two digits and a blank, appended without a formatting pass (millions of them in a report).
+void DosCifras(QString& s, int v) {
+    s += QChar(u'0' + v / 10 % 10);
+    s += QChar(u'0' + v % 10);
+    s += QLatin1Char(' ');
 }
 
 Elemento Caja(const QRect& r, const QString& texto, Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop) {
@@ -58,15 +62,17 @@ QString TextoCaja(const std::vector<ApuestaImpresa>& apuestas, int32_t i) {
     const int32_t total = BoletosInforme(static_cast<int64_t>(apuestas.size()));
     const size_t desde = static_cast<size_t>(i - 1) * kApuestasPorCaja;
     const size_t hasta = std::min(desde + kApuestasPorCaja, apuestas.size());
-    QString s = QStringLiteral("Bol.: %1/%2").arg(i).arg(total) + kFin;
+    QString s;
+    s.reserve(200);
+    s += QStringLiteral("Bol.: ") + QString::number(i) + QLatin1Char('/') + QString::number(total) + kFin;
     for (size_t k = 0; k < kNumerosPorApuesta; ++k) {
         for (size_t l = desde; l < hasta; ++l)
-            s += DosCifras(apuestas[l].numeros[k]);
+            DosCifras(s, apuestas[l].numeros[k]);
         s += kFin;
     }
     s += (hasta - desde == kApuestasPorCaja ? QStringLiteral("*  *  *  *  *  *") : QStringLiteral("*")) + kFin;
     for (size_t l = desde; l < hasta; ++l)
-        s += DosCifras(apuestas[l].caballo);
+        DosCifras(s, apuestas[l].caballo);
     return s + kFin;
 }
 
@@ -90,20 +96,61 @@ Elementos ComponerPagina(const std::vector<ApuestaImpresa>& apuestas, int32_t p,
     return el;
 }
 
+ColocacionPagina ColocarPagina(const QPageLayout& l) {
+    constexpr double kTwipsPorPunto = 20;
+    const QRectF hoja = l.fullRectPoints();
+    const QRectF area = l.paintRectPoints();
+    const double m = kMargenInforme / kTwipsPorPunto;
+    const QRectF libre = area.intersected(hoja.adjusted(m, m, -m, -m));
+    const double escala =
+        std::min({1.0, libre.width() * kTwipsPorPunto / kAnchoPagina, libre.height() * kTwipsPorPunto / kAltoPagina});
+    const QSizeF sobra = libre.size() * kTwipsPorPunto - QSizeF(kAnchoPagina, kAltoPagina) * escala;
+    const QPointF desde = (libre.topLeft() - area.topLeft()) * kTwipsPorPunto;
+    return {desde + QPointF(sobra.width() / 2, sobra.height() / 2), escala};
+}
+
+QRectF RectImagenAjustada(QSize imagen, const QRectF& caja) {
+    if (imagen.isEmpty())
+        return {};
+    const QSizeF tam = QSizeF(imagen).scaled(caja.size(), Qt::KeepAspectRatio);
+    return {caja.center() - QPointF(tam.width() / 2, tam.height() / 2), tam};
+}
+
 void PintarPagina(QPainter& pintor, const std::vector<ApuestaImpresa>& apuestas, int32_t p,
                   const PaginaEditable& edicion) {
+    PintorElementos elementos(pintor);
+    PintarPagina(elementos, pintor, apuestas, p, edicion);
+}
+
+void PintarPagina(PintorElementos& elementos, QPainter& pintor, const std::vector<ApuestaImpresa>& apuestas, int32_t p,
+                  const PaginaEditable& edicion) {
     pintor.fillRect(QRect(0, 0, kAnchoPagina, kAltoPagina), Qt::white);
-    if (!edicion.logo.isNull())
-        pintor.drawImage(RectLogo(), edicion.logo);
+    if (!edicion.logo.isNull()) {
+        const QRect caja = RectLogo().adjusted(kRellenoCaja, kRellenoCaja, -kRellenoCaja, -kRellenoCaja);
+        pintor.drawImage(RectImagenAjustada(edicion.logo.size(), caja), edicion.logo);
+    }
     Elementos el = ComponerPagina(apuestas, p, edicion);
     el.push_back(Caja(RectLogo(), {}));
-    PintarElementos(pintor, el);
+    elementos.Pintar(el);
 }
 
 ficheros::Resultado ImprimirInforme(QPagedPaintDevice& dispositivo, const std::vector<ApuestaImpresa>& apuestas,
-                                    const PaginaEditable& edicion) {
-    return ImprimirPaginas(dispositivo, QPageLayout::Portrait, PaginasInforme(static_cast<int64_t>(apuestas.size())),
-                           [&](QPainter& pintor, int32_t p) { PintarPagina(pintor, apuestas, p, edicion); });
+                                    const PaginaEditable& edicion, const Seguimiento& seguimiento) {
+    dispositivo.setPageOrientation(QPageLayout::Portrait);
+    const ColocacionPagina c = ColocarPagina(dispositivo.pageLayout());
+    std::optional<PintorElementos> elementos; // made with the document's painter, kept for every page
+    return ImprimirPaginas(
+        dispositivo, QPageLayout::Portrait, PaginasInforme(static_cast<int64_t>(apuestas.size())),
+        [&](QPainter& pintor, int32_t p) {
+            if (!elementos)
+                elementos.emplace(pintor);
+            pintor.save();
+            pintor.translate(c.origen);
+            pintor.scale(c.escala, c.escala);
+            PintarPagina(*elementos, pintor, apuestas, p, edicion);
+            pintor.restore();
+        },
+        seguimiento);
 }
 
 QImage LogoPorDefecto() {

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QLocale>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QString>
@@ -13,6 +14,7 @@
 #include "files/formato.h"
 #include "files/resultado.h"
 #include "print/boleto.h"
+#include "print/pintor.h"
 
 namespace praxi::impresion {
 
@@ -50,13 +52,34 @@ struct PaginaEditable {
 // The boxes of page `p` (1..P): the header, the footer, the page number and one box per slip.
 Elementos ComponerPagina(const std::vector<ApuestaImpresa>& apuestas, int32_t p, const PaginaEditable& edicion);
 
+// The blank kept around the page on the paper, at least: 12 mm in twips.
+inline constexpr int kMargenInforme = 680;
+
+// Where a page goes on a device: its top-left corner in twips from the paintable area's origin,
+// and its scale (1 unless the area is smaller than the page).
+struct ColocacionPagina {
+    QPointF origen;
+    double escala = 1;
+};
+
+// The page centred on the paintable area of `l`, kept `kMargenInforme` from the paper's edges
+// (a PDF's area is the whole sheet) and shrunk only when it does not fit.
+ColocacionPagina ColocarPagina(const QPageLayout& l);
+
+// The largest rectangle of the picture's proportions centred in `caja`.
+QRectF RectImagenAjustada(QSize imagen, const QRectF& caja);
+
 // Paints page `p` with the painter already in twips at the page's top-left corner.
 void PintarPagina(QPainter& pintor, const std::vector<ApuestaImpresa>& apuestas, int32_t p,
                   const PaginaEditable& edicion);
+// The same with the fonts of a whole job kept in `elementos` (made on `pintor`).
+void PintarPagina(PintorElementos& elementos, QPainter& pintor, const std::vector<ApuestaImpresa>& apuestas, int32_t p,
+                  const PaginaEditable& edicion);
 
-// Every page of the report, one after another; ends the document.
+// Every page of the report, one after another; ends the document. `seguimiento` hears of every
+// page and may stop the job.
 ficheros::Resultado ImprimirInforme(QPagedPaintDevice& dispositivo, const std::vector<ApuestaImpresa>& apuestas,
-                                    const PaginaEditable& edicion);
+                                    const PaginaEditable& edicion, const Seguimiento& seguimiento = {});
 
 // The logo a page shows before the player picks one.
 QImage LogoPorDefecto();

@@ -6,6 +6,7 @@
 
 #include "files/errores_sistema.h"
 #include "files/escritura.h"
+#include "print/elementos.h"
 
 namespace praxi::impresion {
 
@@ -15,6 +16,9 @@ ficheros::Resultado PintarPdf(QIODevice& destino,
     pdf.setCreator(QStringLiteral("PRAXILANDOR"));
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    // One device unit a twip: the layouts' coordinates go into the file as they are, with no
+    // scale written around every drawing, which makes a document of many pages much smaller.
+    pdf.setResolution(kTwipsPorPulgada);
     return pintar(pdf);
 }
 

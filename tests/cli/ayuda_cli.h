@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -50,8 +51,9 @@ inline QByteArray Leer(const QString& ruta) {
 #ifdef PRAXI_CLI
 // Runs praxilandor-cli (PRAXI_CLI) with `args`, its standard output written into `salida` (a
 // file, or a device such as /dev/full) and its standard error into `errores`: the exit code, or
-// -1 when it did not exit normally.
-inline int EjecutarPrograma(const std::vector<std::string>& args, const QString& salida, const QString& errores) {
+// -1 when it did not exit normally. `mientras(pid)` runs in the test while the program runs.
+inline int EjecutarPrograma(const std::vector<std::string>& args, const QString& salida, const QString& errores,
+                            const std::function<void(pid_t)>& mientras = {}) {
     std::vector<char*> argv{const_cast<char*>(PRAXI_CLI)};
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -67,6 +69,8 @@ inline int EjecutarPrograma(const std::vector<std::string>& args, const QString&
         execv(PRAXI_CLI, argv.data());
         _exit(127);
     }
+    if (pid > 0 && mientras)
+        mientras(pid);
     int estado = 0;
     if (pid < 0 || waitpid(pid, &estado, 0) != pid || !WIFEXITED(estado))
         return -1;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <csignal>
 
 #include "ayuda_cli.h"
 #include "cli/calcular.h"
@@ -115,6 +116,43 @@ TEST_F(SalidaEstandar, AFailedWriteIsAnError) {
             "ERROR: no se ha podido escribir en la salida estándar (no queda espacio en el disco)\n"))
             << prueba::Leer(errores).toStdString();
     }
+}
+
+// Ctrl-C while every bet is printed: the program says so, ends with the shell's code for it and
+// leaves neither the PDF nor its temporary file.
+TEST_F(SalidaEstandar, CtrlCDuranteLaImpresionNoDejaFichero) {
+    const QString errores = dir_.filePath(QStringLiteral("errores.txt"));
+    const std::string pdf = dir_.filePath(QStringLiteral("todas.pdf")).toStdString();
+    bool enviado = false;
+    const int codigo = prueba::EjecutarPrograma(
+        {"imprimir", "boletos", "--numeros", "1-31", "--caballos", "7", "--pdf", pdf}, QStringLiteral("/dev/null"),
+        errores, [&](pid_t pid) {
+            // Once the document is being written (its temporary file, still without a name, is
+            // open in the folder), interrupt it.
+            const QByteArray carpeta = QFile::encodeName(dir_.path()) + '/';
+            const auto escribiendo = [&] {
+                for (int fd = 3; fd < 64; ++fd) {
+                    const QByteArray enlace = "/proc/" + QByteArray::number(pid) + "/fd/" + QByteArray::number(fd);
+                    char destino[4096];
+                    const ssize_t n = readlink(enlace.constData(), destino, sizeof destino);
+                    const QByteArray abierto(destino, static_cast<qsizetype>(n > 0 ? n : 0));
+                    if (abierto.startsWith(carpeta + '#') || abierto.startsWith(carpeta + "todas.pdf."))
+                        return true;
+                }
+                return false;
+            };
+            for (int i = 0; i < 2400 && !enviado; ++i) {
+                if (escribiendo())
+                    enviado = kill(pid, SIGINT) == 0;
+                else
+                    usleep(50000);
+            }
+        });
+    ASSERT_TRUE(enviado);
+    EXPECT_EQ(codigo, kSalidaInterrumpida) << prueba::Leer(errores).toStdString();
+    EXPECT_TRUE(prueba::Leer(errores).contains("Impresión interrumpida (Ctrl-C): no se ha escrito"))
+        << prueba::Leer(errores).toStdString();
+    EXPECT_TRUE(QDir(dir_.path()).entryList({QStringLiteral("todas.pdf*")}, QDir::Files).isEmpty());
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -52,6 +54,38 @@ inline QByteArray Poppler(const QString& herramienta, const QStringList& args) {
 inline QString TextoPdf(const QString& pdf) {
     return QString::fromUtf8(
         Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+}
+
+// A word of a PDF page and its box in points from the page's top-left corner (pdftotext -bbox).
+struct PalabraPdf {
+    QString texto;
+    QRectF caja;
+};
+
+inline std::vector<PalabraPdf> PalabrasPdf(const QString& pdf, int pagina) {
+    const QString n = QString::number(pagina);
+    const QString html =
+        QString::fromUtf8(Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), n,
+                                                                QStringLiteral("-l"), n, pdf, QStringLiteral("-")}));
+    static const QRegularExpression palabra(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<PalabraPdf> v;
+    for (auto it = palabra.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        v.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                           QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return v;
+}
+
+// The smallest rectangle holding every pixel darker than `umbral`; null on a blank page.
+inline QRect Dibujado(const QImage& img, int umbral = 200) {
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < umbral)
+                r = r.united(QRect(x, y, 1, 1));
+    return r;
 }
 
 // Page `pagina` rasterised in grey at `ppp` pixels an inch.

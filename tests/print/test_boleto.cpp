@@ -1,3 +1,7 @@
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -5,6 +9,7 @@
 
 #include "ayuda_impresion.h"
 #include "print/boletos.h"
+#include "print/pdf.h"
 
 using namespace praxi::impresion;
 
@@ -220,6 +225,95 @@ TEST_F(PdfBoletos, MargenNegativoDesplazaALaIzquierda) {
     EXPECT_LT(prueba::MasOscuro(pag, CruzNumero(1, 1).translated(-200, 0), kPpp), 100);
     // The first machine mark (left 150) falls off the page at -200.
     EXPECT_LT(prueba::MasOscuro(pag, CuadradoIzquierdo().translated(-200, 0), kPpp), 50);
+}
+
+// The footer's web address: a text too wide for its box shrinks, and beyond that is elided;
+// what is painted stays inside the box.
+TEST_F(PdfBoletos, TextoAjustadoNoSaleDeSuCaja) {
+    const std::vector<QString> textos{QStringLiteral("corta.es"), QStringLiteral("praxilandor.example.org"),
+                                      QStringLiteral("una-direccion-muy-larga-de-verdad.example.org/boletos")};
+    for (const QString& texto : textos) {
+        Elemento e{RectWeb(), texto, Fuente::Pie, Qt::AlignHCenter | Qt::AlignTop};
+        e.ajustar = true;
+        const TextoAjustado a = AjustarTexto(e);
+        EXPECT_LE(QFontMetricsF(a.fuente).horizontalAdvance(a.texto), RectWeb().width()) << texto.toStdString();
+        EXPECT_GE(a.fuente.pixelSize(), FuenteImpresion(Fuente::Pie).pixelSize() * 2 / 3) << texto.toStdString();
+        const QString ruta = dir_.filePath(QStringLiteral("web.pdf"));
+        {
+            QPdfWriter pdf(ruta);
+            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+            QPainter p(&pdf);
+            EscalaTwips(p, {});
+            PintarElementos(p, {e});
+        }
+        const auto palabras = prueba::PalabrasPdf(ruta, 1);
+        ASSERT_EQ(palabras.size(), 1u) << texto.toStdString();
+        const QRectF caja(QPointF(RectWeb().topLeft()) / 20, QSizeF(RectWeb().size()) / 20);
+        EXPECT_GE(palabras[0].caja.left(), caja.left() - 0.5) << texto.toStdString();
+        EXPECT_LE(palabras[0].caja.right(), caja.right() + 0.5) << texto.toStdString();
+    }
+    EXPECT_EQ(AjustarTexto({RectWeb(), QStringLiteral("corta.es"), Fuente::Pie}).texto, QStringLiteral("corta.es"));
+}
+
+// A long job tells every slip and stops when asked: the stopped PDF leaves no file behind, and a
+// job that runs to its end is written whole.
+TEST_F(PdfBoletos, SeguimientoYParada) {
+    const std::vector<ApuestaImpresa> apuestas = prueba::Apuestas(60);
+    TrabajoBoletos t;
+    t.apuestas = &apuestas;
+    for (const int32_t pararEn : {3, 0}) {
+        std::atomic<bool> parar{false};
+        std::vector<std::pair<int32_t, int32_t>> vistos;
+        Seguimiento s;
+        s.parada = &parar;
+        s.progreso = [&](int32_t hechas, int32_t total) {
+            vistos.emplace_back(hechas, total);
+            if (hechas == pararEn)
+                parar = true;
+        };
+        const QString ruta = dir_.filePath(QStringLiteral("parada.pdf"));
+        const praxi::ficheros::Resultado r = EscribirPdf(ruta, [&](QPagedPaintDevice& d) {
+            int64_t p = 0;
+            return ImprimirBoletos(d, t, p, 10, s);
+        });
+        const size_t esperados = pararEn > 0 ? static_cast<size_t>(pararEn) : 10u;
+        ASSERT_EQ(vistos.size(), esperados) << pararEn;
+        for (size_t i = 0; i < vistos.size(); ++i)
+            EXPECT_EQ(vistos[i], std::make_pair(static_cast<int32_t>(i + 1), 10)) << pararEn;
+        if (pararEn > 0) {
+            EXPECT_EQ(r.error, kImpresionDetenida);
+            EXPECT_FALSE(QFile::exists(ruta));
+            EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{}) << "no temporary file left";
+        } else {
+            EXPECT_TRUE(r.Correcto()) << r.error.toStdString();
+            EXPECT_EQ(prueba::TextoPdf(ruta).count(QLatin1Char('\f')), 10);
+            QFile::remove(ruta);
+        }
+    }
+}
+
+// The preview can show the slip's boxes faintly under the crosses: grey frames where no cross
+// is, never as dark as a cross; printing leaves them out.
+TEST_F(PdfBoletos, CasillasTenuesEnLaVistaPrevia) {
+    const std::vector<ApuestaImpresa> apuestas{{{1, 2, 3, 4, 5, 6}, 12}};
+    TrabajoBoletos t;
+    t.apuestas = &apuestas;
+    constexpr int kPpp = 150;
+    for (const bool casillas : {true, false}) {
+        t.casillas = casillas;
+        int64_t p = 0;
+        const QImage pag = prueba::PaginaPdf(Escribir(t, p, 1), 1, kPpp);
+        ASSERT_FALSE(pag.isNull());
+        const QRect vacia = CruzNumero(3, 31).translated(t.margenes);
+        const int gris = prueba::MasOscuro(pag, vacia, kPpp);
+        if (casillas) {
+            EXPECT_LT(gris, 240);
+            EXPECT_GT(gris, 150);
+        } else {
+            EXPECT_EQ(gris, 255);
+        }
+        EXPECT_LT(prueba::MasOscuro(pag, CruzNumero(1, 1).translated(t.margenes), kPpp), 100);
+    }
 }
 
 } // namespace

@@ -95,3 +95,110 @@ TEST(Informe, PdfConTodasLasPaginas) {
 }
 
 } // namespace
+
+namespace {
+
+// A report written as the program writes it (A4, no page margins) or onto a sheet whose printable
+// area is smaller than the page (a printer's margins), read back as pixels and as words.
+class PdfInforme : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prueba::Aplicacion();
+        ASSERT_TRUE(dir_.isValid());
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+            << "pdftoppm (poppler-utils) missing";
+    }
+    QString Escribir(const QMarginsF& margenesMm, const PaginaEditable& edicion) {
+        const QString ruta = dir_.filePath(QStringLiteral("informe.pdf"));
+        QPdfWriter pdf(ruta);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(margenesMm, QPageLayout::Millimeter);
+        layout_ = pdf.pageLayout();
+        const praxi::ficheros::Resultado r = ImprimirInforme(pdf, prueba::Apuestas(120), edicion);
+        EXPECT_TRUE(r.Correcto()) << r.error.toStdString();
+        return ruta;
+    }
+    QTemporaryDir dir_;
+    QPageLayout layout_;
+};
+
+TEST_F(PdfInforme, DentroDelAreaImprimibleYCentrado) {
+    constexpr int kPpp = 50;
+    constexpr double kPxPorMm = kPpp / 25.4;
+    struct Caso {
+        QMarginsF margenes; // mm
+        bool encoge;
+    };
+    const std::vector<Caso> casos{{{0, 0, 0, 0}, false}, {{5, 5, 5, 5}, false}, {{40, 60, 30, 50}, true}};
+    for (const Caso& c : casos) {
+        const QString ruta = Escribir(c.margenes, {QStringLiteral("CABECERA"), QStringLiteral("PIE"), {}});
+        const QImage img = prueba::PaginaPdf(ruta, 1, kPpp);
+        ASSERT_FALSE(img.isNull());
+        const QRect d = prueba::Dibujado(img);
+        ASSERT_TRUE(d.isValid());
+        // Inside the printable area and never closer than the report's margin to the sheet's edge.
+        const double minimo = std::max(kMargenInforme / 1440.0 * 25.4, 0.0);
+        const QMarginsF libre(std::max(minimo, c.margenes.left()), std::max(minimo, c.margenes.top()),
+                              std::max(minimo, c.margenes.right()), std::max(minimo, c.margenes.bottom()));
+        EXPECT_GE(d.left(), libre.left() * kPxPorMm - 1) << c.margenes.left();
+        EXPECT_GE(d.top(), libre.top() * kPxPorMm - 1) << c.margenes.top();
+        EXPECT_LE(d.right(), img.width() - libre.right() * kPxPorMm + 1) << c.margenes.right();
+        EXPECT_LE(d.bottom(), img.height() - libre.bottom() * kPxPorMm + 1) << c.margenes.bottom();
+        // Centred in what is free.
+        const double izquierda = d.left() - libre.left() * kPxPorMm;
+        const double derecha = img.width() - libre.right() * kPxPorMm - d.right();
+        EXPECT_NEAR(izquierda, derecha, 3) << c.margenes.left();
+        const double arriba = d.top() - libre.top() * kPxPorMm;
+        const double abajo = img.height() - libre.bottom() * kPxPorMm - d.bottom();
+        EXPECT_NEAR(arriba, abajo, 3) << c.margenes.top();
+        EXPECT_EQ(ColocarPagina(layout_).escala < 1, c.encoge);
+    }
+}
+
+TEST_F(PdfInforme, TextoSeparadoDeSusMarcos) {
+    const QString ruta = Escribir({}, {QStringLiteral("CABECERA"), QStringLiteral("PIE"), {}});
+    const ColocacionPagina c = ColocarPagina(layout_);
+    // A layout box in points on the sheet.
+    const auto enHoja = [&](const QRect& r) {
+        return QRectF(c.origen + QPointF(r.topLeft()) * c.escala, QSizeF(r.size()) * c.escala);
+    };
+    std::vector<QRectF> cajas{enHoja(RectCabecera()), enHoja(RectPie()), enHoja(RectNumeroPagina())};
+    for (int j = 0; j < kCajasPorPagina; ++j)
+        cajas.push_back(enHoja(RectCaja(j)));
+    for (QRectF& r : cajas)
+        r = QRectF(r.topLeft() / 20, r.size() / 20);
+    const auto palabras = prueba::PalabrasPdf(ruta, 1);
+    ASSERT_GT(palabras.size(), 100u);
+    // Half the padding at least, horizontally; the font's box above and below may reach further.
+    constexpr double kHueco = kRellenoCaja / 20.0 / 2;
+    for (const prueba::PalabraPdf& w : palabras) {
+        const auto dentro = std::find_if(cajas.begin(), cajas.end(), [&](const QRectF& r) {
+            return r.adjusted(kHueco, 0, -kHueco, 0).contains(w.caja.adjusted(0, 1, 0, -1));
+        });
+        EXPECT_NE(dentro, cajas.end()) << w.texto.toStdString() << " at " << w.caja.x() << "," << w.caja.y() << " "
+                                       << w.caja.width() << "x" << w.caja.height();
+    }
+}
+
+TEST(Informe, LogoConservaSuProporcion) {
+    const QRectF caja(6600, 0, 2055, 975);
+    struct Caso {
+        QSize imagen;
+        QRectF esperado;
+    };
+    const std::vector<Caso> casos{
+        {{100, 100}, QRectF(6600 + (2055 - 975) / 2.0, 0, 975, 975)},
+        {{411, 100}, QRectF(6600, (975 - 2055 * 100 / 411.0) / 2, 2055, 2055 * 100 / 411.0)},
+        {{10, 1000}, QRectF(6600 + (2055 - 9.75) / 2, 0, 9.75, 975)},
+    };
+    for (const Caso& c : casos) {
+        const QRectF r = RectImagenAjustada(c.imagen, caja);
+        EXPECT_NEAR(r.x(), c.esperado.x(), 0.01) << c.imagen.width();
+        EXPECT_NEAR(r.y(), c.esperado.y(), 0.01) << c.imagen.width();
+        EXPECT_NEAR(r.width(), c.esperado.width(), 0.01) << c.imagen.width();
+        EXPECT_NEAR(r.height(), c.esperado.height(), 0.01) << c.imagen.width();
+    }
+    EXPECT_TRUE(RectImagenAjustada({}, caja).isNull());
+}
+
+} // namespace

@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sys/stat.h>
@@ -15,10 +17,12 @@
 #include "../print/ayuda_impresion.h"
 #include "ayuda_herramientas.h"
 #include "files/config_impresion.h"
+#include "files/formato.h"
 #include "print/imagen.h"
 #include "print/informe.h"
 #include "ui/impresion/frmImprimir.h"
 #include "ui/impresion/frmImprimirInforme.h"
+#include "ui/servicios/ajustes.h"
 
 using namespace praxi;
 using praxi::ui::Dialogos;
@@ -88,7 +92,10 @@ QByteArray Leer(const QString& ruta) {
 class TestFrmImprimir : public QObject {
     Q_OBJECT
 private slots:
-    void init() { prueba::GuionCompleto(); }
+    void init() {
+        prueba::GuionCompleto();
+        ui::Ajustes::Escribir(ui::kClaveEleccionBoletos, -1); // no remembered choice of slips
+    }
 
     void carga() {
         ficheros::ConfigImpresion cfg{-200, 1300, 1};
@@ -105,7 +112,12 @@ private slots:
         prueba::Hijo<QComboBox>(&w, "cboApuestasPorBoleto")->setCurrentIndex(4);
         QCOMPARE(prueba::TextoDe(&w, "lblBoletos"), QStringLiteral("100 Apuestas (20)"));
         w.show();
+        // More than one slip: the window opens on every slip.
+        QVERIFY(prueba::Hijo<QRadioButton>(&w, "optImBoletos_0")->isChecked());
+        QVERIFY(!prueba::Hijo(&w, "picNBoleto")->isVisible());
+        prueba::Hijo<QRadioButton>(&w, "optImBoletos_2")->setChecked(true);
         QVERIFY(prueba::Hijo(&w, "picNBoleto")->isVisible());
+        QCOMPARE(prueba::TextoDe(&w, "txtNBoleto"), QStringLiteral("1"));
         QVERIFY(!prueba::Hijo(&w, "picIntervalo")->isVisible());
         prueba::Hijo<QRadioButton>(&w, "optImBoletos_1")->setChecked(true);
         QVERIFY(prueba::Hijo(&w, "picIntervalo")->isVisible());
@@ -155,19 +167,26 @@ private slots:
         ui::frmImprimir w(ui::OrigenImpresion::Principal, Apuestas(100), QStringLiteral("BASE"), {}, cfg);
         auto* impresora = prueba::Hijo<QComboBox>(&w, "cboNombreImpresora");
         impresora->setCurrentIndex(impresora->findText(ui::kImprimirAPdf));
+        prueba::Hijo<QRadioButton>(&w, "optImBoletos_2")->setChecked(true);
         prueba::Hijo<QLineEdit>(&w, "txtNBoleto")->setText(QStringLiteral("3"));
         const QString ruta = dir.filePath(QStringLiteral("uno"));
         Mensajes::ResponderSiguiente(true); // create the file
         Dialogos::SiguienteFichero(ruta);
         prueba::Hijo<QPushButton>(&w, "cmdImprimir")->click();
-        QVERIFY(Leer(ruta + QStringLiteral(".pdf")).startsWith("%PDF"));
+        QTRY_VERIFY(Leer(ruta + QStringLiteral(".pdf")).startsWith("%PDF"));
         QVERIFY(!QFile::exists(ruta));
+        // The window says where the PDF is, and opens it or its folder.
+        QTRY_VERIFY(prueba::TextoDe(&w, "lblPdfGuardado").endsWith(QDir::toNativeSeparators(ruta + ".pdf")));
+        prueba::Hijo<QPushButton>(&w, "cmdAbrirPdf")->click();
+        prueba::Hijo<QPushButton>(&w, "cmdAbrirCarpetaPdf")->click();
+        QCOMPARE(ui::Shell::Abiertos(), (QStringList{ruta + QStringLiteral(".pdf"), dir.path()}));
         // "Imp. Sigu." prints slip 4 and shows its number.
         Mensajes::ResponderSiguiente(true);
         Dialogos::SiguienteFichero(dir.filePath(QStringLiteral("dos.pdf")));
         prueba::Hijo<QPushButton>(&w, "cmdImprimirBoletoSiguiente")->click();
         QCOMPARE(prueba::TextoDe(&w, "txtNBoleto"), QStringLiteral("4"));
-        QVERIFY(Leer(dir.filePath(QStringLiteral("dos.pdf"))).startsWith("%PDF"));
+        QTRY_VERIFY(Leer(dir.filePath(QStringLiteral("dos.pdf"))).startsWith("%PDF"));
+        QTRY_VERIFY(prueba::TextoDe(&w, "lblPdfGuardado").endsWith(QStringLiteral("dos.pdf")));
         // Cancelling the save dialog prints nothing.
         Dialogos::SiguienteFichero({});
         prueba::Hijo<QPushButton>(&w, "cmdImprimir")->click();
@@ -188,6 +207,7 @@ private slots:
         Mensajes::ResponderSiguiente(true); // create the file
         Dialogos::SiguienteFichero(dir.filePath(QStringLiteral("resumen")));
         prueba::Hijo<QAbstractButton>(&w, "cmdImprimirResumen")->click();
+        QTRY_VERIFY(QFile::exists(dir.filePath(QStringLiteral("resumen.pdf"))));
         const QString texto = prueba::TextoPdf(dir.filePath(QStringLiteral("resumen.pdf")));
         const auto paginas = static_cast<int32_t>(texto.count(QLatin1Char('\f')));
         QVERIFY2(paginas >= 4, qPrintable(texto));
@@ -312,7 +332,107 @@ private slots:
         Mensajes::ResponderSiguiente(true);
         Dialogos::SiguienteFichero(dir.filePath(QStringLiteral("informe.pdf")));
         prueba::Hijo<QPushButton>(&w, "cmdImprimir")->click();
-        QVERIFY(Leer(dir.filePath(QStringLiteral("informe.pdf"))).startsWith("%PDF"));
+        QTRY_VERIFY(Leer(dir.filePath(QStringLiteral("informe.pdf"))).startsWith("%PDF"));
+    }
+
+    // The choice of slips: a single slip opens on its number, and the last choice printed is
+    // the one the next window opens on.
+    void eleccionRecordada() {
+        ficheros::ConfigImpresion cfg;
+        {
+            ui::frmImprimir w(ui::OrigenImpresion::Principal, Apuestas(6), {}, {}, cfg);
+            QVERIFY(prueba::Hijo<QRadioButton>(&w, "optImBoletos_2")->isChecked());
+        }
+        QTemporaryDir dir;
+        {
+            ui::frmImprimir w(ui::OrigenImpresion::Principal, Apuestas(100), {}, {}, cfg);
+            auto* impresora = prueba::Hijo<QComboBox>(&w, "cboNombreImpresora");
+            impresora->setCurrentIndex(impresora->findText(ui::kImprimirAPdf));
+            prueba::Hijo<QRadioButton>(&w, "optImBoletos_1")->setChecked(true);
+            prueba::Hijo<QLineEdit>(&w, "txtPriBoleto")->setText(QStringLiteral("2"));
+            prueba::Hijo<QLineEdit>(&w, "txtUltBoleto")->setText(QStringLiteral("3"));
+            Mensajes::ResponderSiguiente(true);
+            Dialogos::SiguienteFichero(dir.filePath(QStringLiteral("tramo.pdf")));
+            prueba::Hijo<QPushButton>(&w, "cmdImprimir")->click();
+            QTRY_VERIFY(QFile::exists(dir.filePath(QStringLiteral("tramo.pdf"))));
+        }
+        ui::frmImprimir w(ui::OrigenImpresion::Principal, Apuestas(100), {}, {}, cfg);
+        QVERIFY(prueba::Hijo<QRadioButton>(&w, "optImBoletos_1")->isChecked());
+    }
+
+    // Every paper type, choice and command says what it does.
+    void ayudas() {
+        ficheros::ConfigImpresion cfg;
+        ui::frmImprimir w(ui::OrigenImpresion::Principal, Apuestas(100), {}, {}, cfg);
+        auto* papel = prueba::Hijo<QComboBox>(&w, "cboTipoPapel");
+        QSet<QString> vistas;
+        for (int i = 0; i < papel->count(); ++i)
+            vistas.insert(papel->itemData(i, Qt::ToolTipRole).toString());
+        QCOMPARE(vistas.size(), 3);
+        QVERIFY(!vistas.contains(QString()));
+        for (const char* nombre :
+             {"cboTipoPapel", "optImBoletos_0", "optImBoletos_1", "optImBoletos_2", "cmdImprimir",
+              "cmdImprimirBoletoSiguiente", "cmdPruebaAlineacion", "cmdVistaPrevia", "cmdVolver", "chkCasillas"})
+            QVERIFY2(!prueba::Hijo(&w, QString::fromLatin1(nombre))->toolTip().isEmpty(), nombre);
+        QVERIFY(prueba::Hijo(&w, "cmdImprimirBoletoSiguiente")
+                    ->toolTip()
+                    .startsWith(QStringLiteral("Imprime el siguiente boleto")));
+    }
+
+    // More than a thousand slips: the window says how many and asks first; No prints nothing.
+    void avisoDeTrabajoLargo() {
+        ficheros::ConfigImpresion cfg;
+        ui::frmImprimir w(ui::OrigenImpresion::Principal, Apuestas(6006), {}, {}, cfg);
+        auto* impresora = prueba::Hijo<QComboBox>(&w, "cboNombreImpresora");
+        impresora->setCurrentIndex(impresora->findText(ui::kImprimirAPdf));
+        Mensajes::ResponderSiguiente(false);
+        prueba::Hijo<QPushButton>(&w, "cmdImprimir")->click();
+        QCOMPARE(Mensajes::Mostrados(),
+                 QStringList{QStringLiteral("¿ IMPRIMIR TODOS LOS BOLETOS ?\n\nSon %1 boletos, una página cada uno.")
+                                 .arg(ficheros::FormatoMiles(1001))});
+        QVERIFY(Dialogos::TitulosMostrados().isEmpty());
+        // An interval as long asks too; a short one does not.
+        Mensajes::LimpiarMostrados();
+        prueba::Hijo<QRadioButton>(&w, "optImBoletos_1")->setChecked(true);
+        prueba::Hijo<QLineEdit>(&w, "txtPriBoleto")->setText(QStringLiteral("1"));
+        prueba::Hijo<QLineEdit>(&w, "txtUltBoleto")->setText(QStringLiteral("1001"));
+        Mensajes::ResponderSiguiente(false);
+        prueba::Hijo<QPushButton>(&w, "cmdImprimir")->click();
+        QCOMPARE(Mensajes::Mostrados().size(), 1);
+        QVERIFY(Mensajes::Mostrados().constFirst().contains(ficheros::FormatoMiles(1001)));
+        QVERIFY(Dialogos::TitulosMostrados().isEmpty());
+        ui::frmImprimirInforme informe(Apuestas(120 * 1001));
+        Mensajes::LimpiarMostrados();
+        Mensajes::ResponderSiguiente(false);
+        prueba::Hijo<QPushButton>(&informe, "cmdImprimir")->click();
+        QCOMPARE(Mensajes::Mostrados(),
+                 QStringList{QStringLiteral("El informe tiene %1 páginas. ¿ IMPRIMIR EL INFORME ?")
+                                 .arg(ficheros::FormatoMiles(1001))});
+    }
+
+    // A long job shows its progress and stops on DETENER, leaving no PDF.
+    void detenerImpresion() {
+        ficheros::ConfigImpresion cfg;
+        ui::frmImprimir w(ui::OrigenImpresion::Principal, Apuestas(60000), {}, {}, cfg);
+        w.show();
+        auto* impresora = prueba::Hijo<QComboBox>(&w, "cboNombreImpresora");
+        impresora->setCurrentIndex(impresora->findText(ui::kImprimirAPdf));
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("largo.pdf"));
+        Mensajes::ResponderSiguiente(true); // every slip
+        Mensajes::ResponderSiguiente(true); // create the file
+        Dialogos::SiguienteFichero(ruta);
+        prueba::Hijo<QPushButton>(&w, "cmdImprimir")->click();
+        auto* progreso = w.findChild<QProgressDialog*>(QStringLiteral("frmProgresoImpresion"));
+        QVERIFY(progreso != nullptr);
+        QTRY_VERIFY(prueba::TextoDe(progreso, "lblProgresoImpresion").contains(QStringLiteral(" de 10.000")));
+        QVERIFY(prueba::TextoDe(progreso, "lblProgresoImpresion").startsWith(QStringLiteral("Boleto ")));
+        prueba::Hijo<QPushButton>(progreso, "cmdDetenerImpresion")->click();
+        QTRY_VERIFY(
+            Mensajes::Mostrados().contains(QStringLiteral("AVISO: IMPRESIÓN DETENIDA. No se ha guardado ningún PDF.")));
+        QVERIFY(!QFile::exists(ruta));
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+        QVERIFY(!prueba::Hijo(&w, "picPdfGuardado")->isVisible());
     }
 };
 

@@ -11,13 +11,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
 #include "files/formato.h"
+#include "ui/impresion/aviso_pdf.h"
 #include "ui/impresion/frmGraficoAyudaReverso.h"
+#include "ui/impresion/impresion_en_curso.h"
+#include "ui/servicios/ajustes.h"
 #include "ui/servicios/teclado.h"
 #include "ui/servicios/ventanas.h"
 
@@ -66,7 +68,12 @@ frmImprimir::frmImprimir(OrigenImpresion origen, std::vector<impresion::ApuestaI
     caja->addWidget(CrearOpciones());
     caja->addWidget(CrearEleccion());
     caja->addWidget(CrearComandos());
+    avisoPdf_ = new AvisoPdf(this);
+    caja->addWidget(avisoPdf_);
+    impresion_ = new ImpresionEnCurso(this);
+    connect(impresion_, &ImpresionEnCurso::Terminado, this, &frmImprimir::AlTerminar);
     Cargar();
+    PonerAyudas();
 }
 
 QWidget* frmImprimir::CrearOpciones() {
@@ -113,19 +120,17 @@ QWidget* frmImprimir::CrearOpciones() {
         Casilla(panel, QStringLiteral("chkInfoCombi"), QStringLiteral("Imprimir Información Numérica ........ :"));
     for (QCheckBox* c : {chkCabeceraBoleto_, chkCodigoBarras_, chkImprimirCaballo_, chkInfoCombi_})
         f->addRow(c);
-    cboNombreImpresora_ =
-        Nombrar(new QComboBox(panel), QStringLiteral("cboNombreImpresora"), QStringLiteral("Impresora"));
+    cboNombreImpresora_ = new SelectorImpresora(panel);
     f->addRow(QStringLiteral("IMPRESORA :"), cboNombreImpresora_);
+    chkCasillas_ = Nombrar(new QCheckBox(QStringLiteral("Casillas en la vista previa"), panel),
+                           QStringLiteral("chkCasillas"), QStringLiteral("Casillas en la vista previa"));
+    chkCasillas_->setChecked(true);
+    f->addRow(chkCasillas_);
     connect(cmdGraficoAyuda_, &QPushButton::clicked, this, [this] {
         frmGraficoAyudaReverso ayuda(this);
         ayuda.exec();
     });
     connect(cboApuestasPorBoleto_, &QComboBox::currentIndexChanged, this, &frmImprimir::CambiarApuestasPorBoleto);
-    connect(cboNombreImpresora_, &QComboBox::currentTextChanged, this, [this](const QString& nombre) {
-        cboNombreImpresora_->setToolTip(nombre);
-        if (cmdVistaPrevia_ != nullptr)
-            cmdVistaPrevia_->setEnabled(nombre != kImprimirAPdf);
-    });
     return panel;
 }
 
@@ -199,17 +204,14 @@ void frmImprimir::Cargar() {
         cboApuestasPorBoleto_->addItem(QString::number(i));
     cboApuestasPorBoleto_->setCurrentIndex(impresion::kBloquesBoleto - 1);
     lblPrecio_->setText(ficheros::FormatoEuros(static_cast<int64_t>(apuestas_.size())));
-    cboNombreImpresora_->addItems(QPrinterInfo::availablePrinterNames());
-    cboNombreImpresora_->addItem(kImprimirAPdf);
-    const QString defecto = QPrinterInfo::defaultPrinterName();
-    cboNombreImpresora_->setCurrentIndex(defecto.isEmpty() ? cboNombreImpresora_->count() - 1
-                                                           : std::max(0, cboNombreImpresora_->findText(defecto)));
-    cboNombreImpresora_->setToolTip(cboNombreImpresora_->currentText());
-    cmdVistaPrevia_->setEnabled(cboNombreImpresora_->currentText() != kImprimirAPdf);
     txtAltura_->setText(QString::number(cfg_.AlturaReverso));
     txtAnchura_->setText(QString::number(cfg_.AnchuraReverso));
     cboOrientacion_->setCurrentIndex(std::clamp(cfg_.OrientacionReverso, 0, 1));
-    optImBoletos_[2]->setChecked(true);
+    // The choice of the last print, or every slip when there is more than one.
+    const int guardada = Ajustes::Leer(kClaveEleccionBoletos, -1).toInt();
+    const int opcion = guardada >= 0 && guardada <= 2 ? guardada : (NumeroBoletos() > 1 ? 0 : 2);
+    optImBoletos_[static_cast<size_t>(opcion)]->setChecked(true);
+    txtNBoleto_->setText(QStringLiteral("1"));
     ElegirOpcion();
     QuitarCerrar(this);
 }
@@ -228,6 +230,35 @@ void frmImprimir::ElegirOpcion() {
     picIntervalo_->setVisible(optImBoletos_[1]->isChecked());
     picNBoleto_->setVisible(optImBoletos_[2]->isChecked());
     cmdImprimirBoletoSiguiente_->setVisible(optImBoletos_[2]->isChecked());
+}
+
+void frmImprimir::PonerAyudas() {
+    const std::array<QString, 3> papeles{
+        QStringLiteral("Boletos oficiales sin rellenar: cada cruz cae en su casilla; "
+                       "ajuste los márgenes con la «Prueba de alineación»"),
+        QStringLiteral("Un folio en blanco: la misma plantilla, para comprobar la alineación al trasluz "
+                       "sobre un boleto o guardar una copia"),
+        QStringLiteral("Boletos puestos en la bandeja para imprimir por su reverso; "
+                       "el botón «?» muestra qué miden los dos márgenes")};
+    for (int i = 0; i < 3; ++i)
+        cboTipoPapel_->setItemData(i, papeles[static_cast<size_t>(i)], Qt::ToolTipRole);
+    cboTipoPapel_->setToolTip(QStringLiteral("El papel que va en la impresora. Todos reciben las mismas cruces; "
+                                             "los márgenes las colocan sobre las casillas"));
+    optImBoletos_[0]->setToolTip(QStringLiteral("Imprime todos los boletos, uno por página"));
+    optImBoletos_[1]->setToolTip(QStringLiteral("Imprime los boletos del primero al último indicados"));
+    optImBoletos_[2]->setToolTip(QStringLiteral("Imprime solo el boleto indicado; «Imp. Sigu.» imprime después "
+                                                "el siguiente, boleto a boleto"));
+    cmdImprimir_->setToolTip(QStringLiteral("Imprime los boletos elegidos en la impresora elegida, "
+                                            "o en un fichero PDF con «Imprimir a PDF»"));
+    cmdImprimirBoletoSiguiente_->setToolTip(QStringLiteral("Imprime el siguiente boleto\n"
+                                                           "(el que sigue al último impreso, para alimentar "
+                                                           "la impresora boleto a boleto)"));
+    cmdPruebaAlineacion_->setToolTip(QStringLiteral("Imprime solo las marcas y la cruz del número 1 de cada "
+                                                    "apuesta, para ajustar los márgenes sobre un boleto"));
+    cmdVistaPrevia_->setToolTip(QStringLiteral("Muestra en pantalla los boletos elegidos, sin imprimir nada"));
+    chkCasillas_->setToolTip(QStringLiteral("Dibuja en gris, solo en la vista previa, las casillas del boleto "
+                                            "bajo las cruces, para ver la alineación"));
+    cmdVolver_->setToolTip(QStringLiteral("Guarda los márgenes y la orientación y cierra el panel"));
 }
 
 void frmImprimir::reject() {}

@@ -9,6 +9,7 @@
 
 #include "files/config_impresion.h"
 #include "print/boletos.h"
+#include "ui/widgets/selector_impresora.h"
 
 class QCheckBox;
 class QComboBox;
@@ -22,8 +23,11 @@ class QWidget;
 
 namespace praxi::ui {
 
-// The printer entry offered always, and the only one when no printer is installed.
-inline const QString kImprimirAPdf = QStringLiteral("Imprimir a PDF");
+// Where the panel keeps the player's last choice of slips (an optImBoletos index).
+inline const QString kClaveEleccionBoletos = QStringLiteral("impresion/eleccion");
+
+class AvisoPdf;
+class ImpresionEnCurso;
 
 // The window that opened the printing: the BASE name is only offered for the main window's bets.
 enum class OrigenImpresion { Principal, Escrutinio, SistemasPropios };
@@ -59,11 +63,15 @@ private:
     void VistaPrevia();
     void Volver();
     void ValidarMargenes();
-    // Prints slips `primero`.. (`cuantos` of them) to the chosen printer or PDF; false on failure.
-    bool ImprimirTramo(int32_t primero, int32_t cuantos);
+    void PonerAyudas();
+    // Prints slips `primero`.. (`cuantos` of them) to the chosen printer or PDF in the background.
+    void ImprimirTramo(int32_t primero, int32_t cuantos);
     impresion::TrabajoBoletos Trabajo() const;
-    // Runs `pintar` on the chosen printer, or on a PDF file the player names.
-    bool Enviar(const std::function<ficheros::Resultado(QPagedPaintDevice&)>& pintar);
+    // Starts `pintar` on the chosen printer, or on a PDF file the player names; `unidad` names
+    // what the progress counts. False when nothing was started.
+    bool Enviar(const QString& unidad, const QString& nombrePdf,
+                std::function<ficheros::Resultado(QPagedPaintDevice&, const impresion::Seguimiento&)> pintar);
+    void AlTerminar(const ficheros::Resultado& r, const QString& rutaPdf);
 
     OrigenImpresion origen_;
     std::vector<impresion::ApuestaImpresa> apuestas_;
@@ -71,6 +79,8 @@ private:
     ficheros::ConfigImpresion& cfg_;
     int apuestasPorBoleto_ = impresion::kBloquesBoleto;
     int32_t ultimoImpreso_ = 0;
+    int32_t ultimoPedido_ = 0; // the last slip of the job running
+    ImpresionEnCurso* impresion_ = nullptr;
     bool volviendo_ = false;
 
     QLineEdit* txtNombreQuinielaBase_ = nullptr;
@@ -86,7 +96,9 @@ private:
     QCheckBox* chkCodigoBarras_ = nullptr;
     QCheckBox* chkImprimirCaballo_ = nullptr;
     QCheckBox* chkInfoCombi_ = nullptr;
-    QComboBox* cboNombreImpresora_ = nullptr;
+    SelectorImpresora* cboNombreImpresora_ = nullptr;
+    QCheckBox* chkCasillas_ = nullptr;
+    AvisoPdf* avisoPdf_ = nullptr;
     std::array<QRadioButton*, 3> optImBoletos_{};
     QWidget* picIntervalo_ = nullptr;
     QLineEdit* txtPriBoleto_ = nullptr;

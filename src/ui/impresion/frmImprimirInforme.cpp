@@ -9,23 +9,26 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "files/formato.h"
 #include "print/imagen.h"
-#include "print/pdf.h"
-#include "ui/impresion/frmImprimir.h"
+#include "ui/impresion/aviso_pdf.h"
+#include "ui/impresion/impresion_en_curso.h"
 #include "ui/servicios/dialogos.h"
 #include "ui/servicios/mensajes.h"
+#include "ui/widgets/selector_impresora.h"
 
 namespace praxi::ui {
 
 namespace {
 
 constexpr double kEscalaVista = 0.06; // pixels a twip in the preview
+// Above this many pages the window says how many before printing.
+constexpr int32_t kPaginasSinAviso = 1000;
 
 QRect APixeles(const QRect& twips) {
     return {int(twips.left() * kEscalaVista), int(twips.top() * kEscalaVista), int(twips.width() * kEscalaVista),
@@ -106,16 +109,7 @@ frmImprimirInforme::frmImprimirInforme(std::vector<impresion::ApuestaImpresa> ap
     caja->addLayout(paginas);
 
     auto* controles = new QHBoxLayout;
-    cboNombreImpresora_ = new QComboBox(this);
-    cboNombreImpresora_->setObjectName(QStringLiteral("cboNombreImpresora"));
-    cboNombreImpresora_->setAccessibleName(QStringLiteral("Impresora"));
-    cboNombreImpresora_->addItems(QPrinterInfo::availablePrinterNames());
-    cboNombreImpresora_->addItem(kImprimirAPdf);
-    const QString defecto = QPrinterInfo::defaultPrinterName();
-    cboNombreImpresora_->setCurrentIndex(defecto.isEmpty() ? cboNombreImpresora_->count() - 1
-                                                           : std::max(0, cboNombreImpresora_->findText(defecto)));
-    cboNombreImpresora_->setToolTip(cboNombreImpresora_->currentText());
-    connect(cboNombreImpresora_, &QComboBox::currentTextChanged, cboNombreImpresora_, &QComboBox::setToolTip);
+    cboNombreImpresora_ = new SelectorImpresora(this);
     txtImagen_ = new QLineEdit(this);
     txtImagen_->setObjectName(QStringLiteral("txtImagen"));
     txtImagen_->setAccessibleName(QStringLiteral("Logo"));
@@ -142,6 +136,12 @@ frmImprimirInforme::frmImprimirInforme(std::vector<impresion::ApuestaImpresa> ap
     for (QWidget* w : std::initializer_list<QWidget*>{cmdAbrirImagen_, cmdIniImagen_, cmdImprimir_, cmdVolver_})
         controles->addWidget(w);
     caja->addLayout(controles);
+    avisoPdf_ = new AvisoPdf(this);
+    caja->addWidget(avisoPdf_);
+    impresion_ = new ImpresionEnCurso(this);
+    connect(impresion_, &ImpresionEnCurso::Terminado, this, &frmImprimirInforme::AlTerminar);
+    cmdImprimir_->setToolTip(QStringLiteral("Imprime todas las páginas del informe en la impresora elegida, "
+                                            "o en un fichero PDF con «Imprimir a PDF»"));
 
     connect(cmdPaginaAnterior_, &QToolButton::clicked, this, [this] { MostrarPaginaInforme(pagina_ - 1); });
     connect(cmdPaginaSiguiente_, &QToolButton::clicked, this, [this] { MostrarPaginaInforme(pagina_ + 1); });
@@ -227,33 +227,43 @@ void frmImprimirInforme::QuitarImagen() {
 void frmImprimirInforme::Imprimir() {
     if (txtEdicion_->isVisible())
         TerminarEdicion();
-    const auto pintar = [this](QPagedPaintDevice& d) { return impresion::ImprimirInforme(d, apuestas_, edicion_); };
-    ficheros::Resultado r;
-    if (cboNombreImpresora_->currentText() == kImprimirAPdf) {
+    if (impresion_->EnCurso())
+        return;
+    const int32_t paginas = impresion::PaginasInforme(static_cast<int64_t>(apuestas_.size()));
+    // A job this long says how long it is before it starts.
+    if (paginas > kPaginasSinAviso &&
+        !Mensajes::Preguntar(this, QStringLiteral("El informe tiene %1 páginas. ¿ IMPRIMIR EL INFORME ?")
+                                       .arg(ficheros::FormatoMiles(paginas))))
+        return;
+    QString ruta;
+    if (cboNombreImpresora_->APdf()) {
         PeticionDialogo p;
         p.propietario = this;
         p.titulo = QStringLiteral("Imprimir a PDF");
         p.filtro = QStringLiteral("Documento PDF (*.pdf)|*.pdf|");
         p.indiceFiltro = 1;
         p.nombrePropuesto = QStringLiteral("Informe.pdf");
-        p.rutaFinal = [](const QString& ruta) {
-            return ruta.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? ruta : ruta + QStringLiteral(".pdf");
+        p.rutaFinal = [](const QString& r) {
+            return r.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? r : r + QStringLiteral(".pdf");
         };
-        const QString ruta = Dialogos::GuardarFichero(p);
+        ruta = Dialogos::GuardarFichero(p);
         if (ruta.isEmpty())
             return;
-        r = impresion::EscribirPdf(ruta, pintar);
-    } else {
-        QPrinter impresora(QPrinterInfo::printerInfo(cboNombreImpresora_->currentText()), QPrinter::HighResolution);
-        r = pintar(impresora);
     }
+    // The job paints on its own copies of the bets and of the page's texts.
+    impresion_->Lanzar(
+        QStringLiteral("Página"),
+        [apuestas = apuestas_, edicion = edicion_](QPagedPaintDevice& d, const impresion::Seguimiento& s) {
+            return impresion::ImprimirInforme(d, apuestas, edicion, s);
+        },
+        cboNombreImpresora_->CrearImpresora(), ruta);
+}
+
+void frmImprimirInforme::AlTerminar(const ficheros::Resultado& r, const QString& rutaPdf) {
     if (!r.Correcto())
-        Mensajes::Mostrar(this,
-                          r.error.startsWith(QStringLiteral("ERROR: "))
-                              ? r.error
-                              : QStringLiteral("ERROR: SE HA PRODUCIDO UN ERROR AL IMPRIMIR (") + r.error +
-                                    QLatin1Char(')'),
-                          Mensajes::Icono::Error);
+        Mensajes::Mostrar(this, TextoFalloImpresion(r, !rutaPdf.isEmpty()));
+    else if (!rutaPdf.isEmpty())
+        avisoPdf_->Mostrar(rutaPdf);
 }
 
 } // namespace praxi::ui

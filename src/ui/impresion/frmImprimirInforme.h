@@ -16,6 +16,9 @@ class QToolButton;
 
 namespace praxi::ui {
 
+class AvisoPdf;
+class ImpresionEnCurso;
+class SelectorImpresora;
 class VistaPagina;
 
 class frmImprimirInforme : public QDialog {
@@ -39,6 +42,7 @@ private:
     void AbrirImagen();
     void QuitarImagen();
     void Imprimir();
+    void AlTerminar(const ficheros::Resultado& r, const QString& rutaPdf);
     QString& Texto(const QString& etiqueta);
 
     std::vector<impresion::ApuestaImpresa> apuestas_;
@@ -50,7 +54,9 @@ private:
     QToolButton* cmdPaginaAnterior_ = nullptr;
     QToolButton* cmdPaginaSiguiente_ = nullptr;
     QLabel* lblPaginas_ = nullptr;
-    QComboBox* cboNombreImpresora_ = nullptr;
+    SelectorImpresora* cboNombreImpresora_ = nullptr;
+    ImpresionEnCurso* impresion_ = nullptr;
+    AvisoPdf* avisoPdf_ = nullptr;
     QLineEdit* txtImagen_ = nullptr;
     QPushButton* cmdAbrirImagen_ = nullptr;
     QToolButton* cmdIniImagen_ = nullptr;

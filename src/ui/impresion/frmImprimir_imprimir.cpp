@@ -6,12 +6,15 @@
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QRadioButton>
 
+#include "files/formato.h"
 #include "print/pdf.h"
 #include "print/resumen.h"
+#include "ui/impresion/aviso_pdf.h"
 #include "ui/impresion/frmImprimir.h"
+#include "ui/impresion/impresion_en_curso.h"
+#include "ui/servicios/ajustes.h"
 #include "ui/servicios/dialogos.h"
 #include "ui/servicios/mensajes.h"
 #include "ui/servicios/shell.h"
@@ -21,6 +24,9 @@ namespace praxi::ui {
 namespace {
 
 const QString kFiltroPdf = QStringLiteral("Documento PDF (*.pdf)|*.pdf|");
+// Above this many slips the window says how many before printing.
+constexpr int32_t kBoletosSinAviso = 1000;
+constexpr int32_t kBoletosVistaPrevia = 200;
 
 QString ConPdf(const QString& ruta) {
     return ruta.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? ruta : ruta + QStringLiteral(".pdf");
@@ -47,53 +53,65 @@ void frmImprimir::ValidarMargenes() {
     txtAltura_->setText(QString::number(impresion::ValidarMargen(txtAltura_->text())));
 }
 
-bool frmImprimir::Enviar(const std::function<ficheros::Resultado(QPagedPaintDevice&)>& pintar) {
-    ficheros::Resultado r;
-    if (cboNombreImpresora_->currentText() == kImprimirAPdf) {
+bool frmImprimir::Enviar(const QString& unidad, const QString& nombrePdf,
+                         std::function<ficheros::Resultado(QPagedPaintDevice&, const impresion::Seguimiento&)> pintar) {
+    if (impresion_->EnCurso())
+        return false;
+    QString ruta;
+    if (cboNombreImpresora_->APdf()) {
         PeticionDialogo p;
         p.propietario = this;
         p.titulo = QStringLiteral("Imprimir a PDF");
         p.filtro = kFiltroPdf;
         p.indiceFiltro = 1;
-        p.nombrePropuesto = QStringLiteral("Boletos.pdf");
+        p.nombrePropuesto = nombrePdf;
         p.rutaFinal = &ConPdf;
-        const QString ruta = Dialogos::GuardarFichero(p);
+        ruta = Dialogos::GuardarFichero(p);
         if (ruta.isEmpty())
             return false;
-        r = impresion::EscribirPdf(ruta, pintar);
-    } else {
-        QPrinter impresora(QPrinterInfo::printerInfo(cboNombreImpresora_->currentText()), QPrinter::HighResolution);
-        r = pintar(impresora);
     }
-    if (r.Correcto())
-        return true;
-    const QString texto =
-        r.error.startsWith(QStringLiteral("ERROR: "))
-            ? r.error
-            : QStringLiteral("ERROR: SE HA PRODUCIDO UN ERROR AL IMPRIMIR (") + r.error + QLatin1Char(')');
-    Mensajes::Mostrar(this, texto, Mensajes::Icono::Error);
-    return false;
+    return impresion_->Lanzar(unidad, std::move(pintar), cboNombreImpresora_->CrearImpresora(), ruta);
 }
 
-bool frmImprimir::ImprimirTramo(int32_t primero, int32_t cuantos) {
+void frmImprimir::AlTerminar(const ficheros::Resultado& r, const QString& rutaPdf) {
+    if (r.Correcto()) {
+        if (ultimoPedido_ > 0)
+            ultimoImpreso_ = ultimoPedido_;
+        if (!rutaPdf.isEmpty())
+            avisoPdf_->Mostrar(rutaPdf);
+    } else {
+        Mensajes::Mostrar(this, TextoFalloImpresion(r, !rutaPdf.isEmpty()));
+    }
+    ultimoPedido_ = 0;
+}
+
+void frmImprimir::ImprimirTramo(int32_t primero, int32_t cuantos) {
     ValidarMargenes();
-    const impresion::TrabajoBoletos t = Trabajo();
-    const bool hecho = Enviar([&](QPagedPaintDevice& d) {
-        int64_t p = static_cast<int64_t>(primero - 1) * t.porBoleto;
-        return impresion::ImprimirBoletos(d, t, p, cuantos);
-    });
-    if (hecho)
-        ultimoImpreso_ = primero + cuantos - 1;
-    return hecho;
+    impresion::TrabajoBoletos t = Trabajo();
+    // The job paints on its own copy of the bets.
+    auto apuestas = std::make_shared<const std::vector<impresion::ApuestaImpresa>>(apuestas_);
+    t.apuestas = apuestas.get();
+    const bool lanzado = Enviar(QStringLiteral("Boleto"), QStringLiteral("Boletos.pdf"),
+                                [t, apuestas, primero, cuantos](QPagedPaintDevice& d, const impresion::Seguimiento& s) {
+                                    int64_t p = static_cast<int64_t>(primero - 1) * t.porBoleto;
+                                    return impresion::ImprimirBoletos(d, t, p, cuantos, s);
+                                });
+    if (lanzado)
+        ultimoPedido_ = primero + cuantos - 1;
 }
 
 void frmImprimir::Imprimir() {
     const int opcion = optImBoletos_[0]->isChecked() ? 0 : optImBoletos_[1]->isChecked() ? 1 : 2;
-    if (opcion == 0 && !Mensajes::Preguntar(this, QStringLiteral("¿ IMPRIMIR TODOS LOS BOLETOS ?")))
-        return;
     const impresion::TramoBoletos tramo =
         impresion::ElegirBoletos(static_cast<impresion::Eleccion>(opcion), txtPriBoleto_->text(), txtUltBoleto_->text(),
                                  txtNBoleto_->text(), NumeroBoletos());
+    // A job this long says how long it is before it starts.
+    const QString cuantos =
+        tramo.cuantos > kBoletosSinAviso
+            ? QStringLiteral("\n\nSon %1 boletos, una página cada uno.").arg(ficheros::FormatoMiles(tramo.cuantos))
+            : QString();
+    if (opcion == 0 && !Mensajes::Preguntar(this, QStringLiteral("¿ IMPRIMIR TODOS LOS BOLETOS ?") + cuantos))
+        return;
     if (!tramo.error.isEmpty()) {
         Mensajes::Mostrar(this, tramo.error, Mensajes::Icono::Error);
         QLineEdit* foco = opcion == 1 ? txtPriBoleto_ : txtNBoleto_;
@@ -102,8 +120,12 @@ void frmImprimir::Imprimir() {
             foco->selectAll();
         return;
     }
+    if (opcion != 0 && !cuantos.isEmpty() &&
+        !Mensajes::Preguntar(this, QStringLiteral("¿ IMPRIMIR LOS BOLETOS ELEGIDOS ?") + cuantos))
+        return;
     if (cboTipoPapel_->currentIndex() < 0)
         return;
+    Ajustes::Escribir(kClaveEleccionBoletos, opcion);
     ImprimirTramo(tramo.primero, tramo.cuantos);
 }
 
@@ -121,18 +143,22 @@ void frmImprimir::ImprimirSiguiente() {
 }
 
 void frmImprimir::ImprimirResumen() {
-    Enviar([this](QPagedPaintDevice& d) { return impresion::ImprimirResumen(d, resumen_); });
+    Enviar(QStringLiteral("Página"), QStringLiteral("Resumen.pdf"),
+           [texto = resumen_](QPagedPaintDevice& d, const impresion::Seguimiento&) {
+               return impresion::ImprimirResumen(d, texto);
+           });
 }
 
 void frmImprimir::PruebaAlineacion() {
     ValidarMargenes();
     const impresion::TrabajoBoletos t = Trabajo();
-    Enviar([&t](QPagedPaintDevice& d) { return impresion::ImprimirPruebaAlineacion(d, t.orientacion, t.margenes); });
+    Enviar(QStringLiteral("Página"), QStringLiteral("Alineacion.pdf"),
+           [orientacion = t.orientacion, margenes = t.margenes](QPagedPaintDevice& d, const impresion::Seguimiento&) {
+               return impresion::ImprimirPruebaAlineacion(d, orientacion, margenes);
+           });
 }
 
 void frmImprimir::VistaPrevia() {
-    if (cboNombreImpresora_->currentText() == kImprimirAPdf)
-        return;
     ValidarMargenes();
     const impresion::TramoBoletos tramo =
         impresion::ElegirBoletos(optImBoletos_[0]->isChecked()   ? impresion::Eleccion::Todos
@@ -143,12 +169,22 @@ void frmImprimir::VistaPrevia() {
         Mensajes::Mostrar(this, tramo.error, Mensajes::Icono::Error);
         return;
     }
-    QPrinter impresora(QPrinterInfo::printerInfo(cboNombreImpresora_->currentText()), QPrinter::HighResolution);
-    QPrintPreviewDialog vista(&impresora, this);
-    const impresion::TrabajoBoletos t = Trabajo();
+    // A preview needs no printer: without one it shows the pages of a PDF.
+    std::unique_ptr<QPrinter> impresora = cboNombreImpresora_->CrearImpresora();
+    if (!impresora) {
+        impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        impresora->setOutputFormat(QPrinter::PdfFormat);
+    }
+    QPrintPreviewDialog vista(impresora.get(), this);
+    vista.setObjectName(QStringLiteral("frmVistaPrevia"));
+    vista.setWindowTitle(QStringLiteral("Vista previa de los boletos"));
+    impresion::TrabajoBoletos t = Trabajo();
+    t.casillas = chkCasillas_->isChecked();
+    // A preview of thousands of slips would paint them all at once: it shows the first ones.
+    const int32_t cuantos = std::min(tramo.cuantos, kBoletosVistaPrevia);
     connect(&vista, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* destino) {
         int64_t p = static_cast<int64_t>(tramo.primero - 1) * t.porBoleto;
-        const ficheros::Resultado r = impresion::ImprimirBoletos(*destino, t, p, tramo.cuantos);
+        const ficheros::Resultado r = impresion::ImprimirBoletos(*destino, t, p, cuantos);
         if (!r.Correcto())
             Mensajes::Mostrar(this, r.error, Mensajes::Icono::Error);
     });
@@ -156,6 +192,8 @@ void frmImprimir::VistaPrevia() {
 }
 
 void frmImprimir::Volver() {
+    if (impresion_->EnCurso())
+        return;
     ValidarMargenes();
     cfg_.AlturaReverso = txtAltura_->text().toInt();
     cfg_.AnchuraReverso = txtAnchura_->text().toInt();
