@@ -144,7 +144,7 @@ void frmPrincipal::CrearMenus() {
     connect(menuHistorico, &QAction::triggered, this, [this] {
         if (calculoEnCurso_)
             return;
-        const std::span<const Combinacion> reducidas(estado_.TablaReducidas);
+        const std::span<const Combinacion> reducidas(estado_.calculo->TablaReducidas);
         frmHistorico ventana(TablaEscrutinioDe(reducidas.first(static_cast<size_t>(ApuestasReducidasActuales())),
                                                estado_.cfg.seleccion.CaballoJugado()),
                              ficheros::RutaHistoricoPorOmision(), this);

@@ -16,8 +16,9 @@
 
 namespace praxi::ui {
 
-EditorFiltro::EditorFiltro(praxi::Estado& estado, int filtro, ActivarFiltro activar, QWidget* padre)
-    : QDialog(padre), estado_(estado), p_(estado.cfg.filtros), filtro_(filtro), activar_(std::move(activar)) {
+EditorFiltro::EditorFiltro(const EdicionFiltro& edicion, int filtro, ActivarFiltro activar, QWidget* padre)
+    : QDialog(padre), seleccion_(edicion.seleccion), p_(edicion.filtros), filtro_(filtro),
+      activar_(std::move(activar)) {
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }

@@ -18,8 +18,8 @@ const std::array<const char*, 6> kPares{"(números 1 y 2)", "(números 2 y 3)", 
 
 } // namespace
 
-frmFiltroDISTANCIAS::frmFiltroDISTANCIAS(praxi::Estado& estado, ActivarFiltro activar, QWidget* padre)
-    : EditorFiltro(estado, praxi::kDistancias, std::move(activar), padre) {
+frmFiltroDISTANCIAS::frmFiltroDISTANCIAS(const EdicionFiltro& edicion, ActivarFiltro activar, QWidget* padre)
+    : EditorFiltro(edicion, praxi::kDistancias, std::move(activar), padre) {
     setObjectName(QStringLiteral("frmFiltroDISTANCIAS"));
     setWindowTitle(QStringLiteral("DISTANCIAS"));
     auto* g = new QGridLayout;

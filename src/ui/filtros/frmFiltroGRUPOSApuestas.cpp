@@ -87,8 +87,8 @@ const QString kNota = QStringLiteral(
 
 } // namespace
 
-frmFiltroGRUPOSApuestas::frmFiltroGRUPOSApuestas(praxi::Estado& estado, QWidget* padre)
-    : QDialog(padre), estado_(estado) {
+frmFiltroGRUPOSApuestas::frmFiltroGRUPOSApuestas(const EdicionGruposApuestas& edicion, QWidget* padre)
+    : QDialog(padre), edicion_(edicion) {
     setObjectName(QStringLiteral("frmFiltroGRUPOSApuestas"));
     setWindowTitle(QStringLiteral("GRUPOS DE APUESTAS"));
     setModal(true);
@@ -100,7 +100,7 @@ frmFiltroGRUPOSApuestas::frmFiltroGRUPOSApuestas(praxi::Estado& estado, QWidget*
     Conectar();
 
     // Load: group 1, the index lists on their first entry, the hit lists 0..6 on 0 and 6.
-    estado_.cfg.filtros.BloqueGruposApuestas = 1;
+    edicion_.filtros.BloqueGruposApuestas = 1;
     for (QComboBox* c : {cboAciertosMIN_, cboAciertosMAX_})
         for (int v = 0; v <= praxi::kNumerosPorApuesta; ++v)
             c->addItem(QString::number(v));
@@ -323,11 +323,11 @@ void frmFiltroGRUPOSApuestas::Conectar() {
 }
 
 int frmFiltroGRUPOSApuestas::Grupo() const {
-    return std::clamp<int>(estado_.cfg.filtros.BloqueGruposApuestas, 1, praxi::kNumGruposApuestas);
+    return std::clamp<int>(edicion_.filtros.BloqueGruposApuestas, 1, praxi::kNumGruposApuestas);
 }
 
 void frmFiltroGRUPOSApuestas::Activar(bool activo) {
-    estado_.cfg.chkFiltros[praxi::kGruposApuestas] = activo;
+    edicion_.activado = activo;
     emit InterruptorCambiado(activo);
 }
 
@@ -342,13 +342,13 @@ void frmFiltroGRUPOSApuestas::MostrarRangos(int n) {
 
 void frmFiltroGRUPOSApuestas::MostrarGrupo() {
     const int g = Grupo();
-    const auto& p = estado_.cfg.filtros;
+    const auto& p = edicion_.filtros;
     lblNumeroGrupo_->setText(QStringLiteral("GRUPO ") + QString::number(g));
     txtFichero_->setText(QString::fromStdString(p.NombreFicheroGrupo[g]).trimmed());
     txtFichero_->setToolTip(QString());
     MostrarLimites(p.AciertosMinimoGrupo[g], p.AciertosMaximoGrupo[g]);
     const int n = std::clamp(p.NumeroApuestasGrupo[g], 0, praxi::kMaxApuestasGrupo);
-    modelo_->Mostrar(&estado_.grupos->grupo[g], n);
+    modelo_->Mostrar(&edicion_.grupos.grupo[g], n);
     MostrarRangos(n);
     if (n == 0 && txtFichero_->text().isEmpty())
         LimpiarGrupo();
@@ -364,7 +364,7 @@ void frmFiltroGRUPOSApuestas::LimpiarGrupo() {
     txtFichero_->clear();
     txtFichero_->setToolTip(QString());
     MostrarLimites(0, 0);
-    ficheros::BorrarGrupo(Grupo(), estado_.cfg.filtros, *estado_.grupos);
+    ficheros::BorrarGrupo(Grupo(), edicion_.filtros, edicion_.grupos);
 }
 
 void frmFiltroGRUPOSApuestas::MostrarLimites(int32_t minimo, int32_t maximo) {
@@ -381,7 +381,7 @@ void frmFiltroGRUPOSApuestas::NormalizarLimites() {
 // The name and the two bounds typed reach the state only here (group change and closing).
 void frmFiltroGRUPOSApuestas::GuardarGrupoActual() {
     NormalizarLimites();
-    auto& p = estado_.cfg.filtros;
+    auto& p = edicion_.filtros;
     const int g = Grupo();
     p.NombreFicheroGrupo[g] = txtFichero_->text().trimmed().toStdString();
     p.AciertosMinimoGrupo[g] = LeerLimite(txtAciertosMINIMO_);
@@ -393,7 +393,7 @@ void frmFiltroGRUPOSApuestas::CambiarGrupo(int paso) {
     if (destino < 1 || destino > praxi::kNumGruposApuestas)
         return;
     GuardarGrupoActual();
-    estado_.cfg.filtros.BloqueGruposApuestas = static_cast<int16_t>(destino);
+    edicion_.filtros.BloqueGruposApuestas = static_cast<int16_t>(destino);
     MostrarGrupo();
     // The focus stays on a usable group button.
     if (!cmdMASBloque_->isEnabled())

@@ -8,8 +8,8 @@
 
 namespace praxi::ui {
 
-frmFiltroPARESIMPARES::frmFiltroPARESIMPARES(praxi::Estado& estado, ActivarFiltro activar, QWidget* padre)
-    : EditorFiltro(estado, praxi::kParesImpares, std::move(activar), padre) {
+frmFiltroPARESIMPARES::frmFiltroPARESIMPARES(const EdicionFiltro& edicion, ActivarFiltro activar, QWidget* padre)
+    : EditorFiltro(edicion, praxi::kParesImpares, std::move(activar), padre) {
     setObjectName(QStringLiteral("frmFiltroPARESIMPARES"));
     setWindowTitle(QStringLiteral("PARES E IMPARES"));
     auto* g = new QGridLayout;

@@ -20,8 +20,8 @@ const std::array<const char*, 6> kEjemplos{"01 03 05 07 09 11->1", "01 02 05 07 
 
 } // namespace
 
-frmFiltroSEGUIDOS::frmFiltroSEGUIDOS(praxi::Estado& estado, ActivarFiltro activar, QWidget* padre)
-    : EditorFiltro(estado, praxi::kSeguidos, std::move(activar), padre),
+frmFiltroSEGUIDOS::frmFiltroSEGUIDOS(const EdicionFiltro& edicion, ActivarFiltro activar, QWidget* padre)
+    : EditorFiltro(edicion, praxi::kSeguidos, std::move(activar), padre),
       txtNumero_(CajaLista(QStringLiteral("txtNumero"), QStringLiteral("Seguidos permitidos"))) {
     setObjectName(QStringLiteral("frmFiltroSEGUIDOS"));
     setWindowTitle(QStringLiteral("SEGUIDOS"));

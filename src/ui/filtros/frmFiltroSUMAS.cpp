@@ -8,8 +8,8 @@
 
 namespace praxi::ui {
 
-frmFiltroSUMAS::frmFiltroSUMAS(praxi::Estado& estado, ActivarFiltro activar, QWidget* padre)
-    : EditorFiltro(estado, praxi::kSumas, std::move(activar), padre) {
+frmFiltroSUMAS::frmFiltroSUMAS(const EdicionFiltro& edicion, ActivarFiltro activar, QWidget* padre)
+    : EditorFiltro(edicion, praxi::kSumas, std::move(activar), padre) {
     setObjectName(QStringLiteral("frmFiltroSUMAS"));
     setWindowTitle(QStringLiteral("SUMAS"));
     auto* g = new QGridLayout;

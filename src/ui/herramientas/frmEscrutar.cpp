@@ -44,8 +44,10 @@ QPushButton* Boton(const QString& texto, const QString& nombre, const QString& a
 
 } // namespace
 
-frmEscrutar::frmEscrutar(praxi::Estado& estado, int32_t apuestasATRATAR, QWidget* padre)
-    : DialogoSoloVolver(padre), estado_(estado), apuestasATRATAR_(apuestasATRATAR > 0 ? apuestasATRATAR : 0),
+frmEscrutar::frmEscrutar(const praxi::Estado& estado, CambioGanadora cambiarGanadora, int32_t apuestasATRATAR,
+                         QWidget* padre)
+    : DialogoSoloVolver(padre), estado_(estado), cambiarGanadora_(std::move(cambiarGanadora)),
+      apuestasATRATAR_(apuestasATRATAR > 0 ? apuestasATRATAR : 0),
       tabla_(std::make_shared<const std::vector<praxi::ApuestaConCaballo>>()) {
     setObjectName(QStringLiteral("frmEscrutar"));
     setWindowTitle(QStringLiteral("ESCRUTADOR"));

@@ -81,11 +81,12 @@ frmGarantiasTOTAL::frmGarantiasTOTAL(const Estado& estado, int64_t condicionadas
     : DialogoSoloVolver(padre), estado_(estado), opciones_(opciones), motor_(&CalcularGarantias),
       trabajo_(new TrabajoSegundoPlano(this)) {
     auto datos = std::make_shared<Datos>();
-    datos->jugados = estado.jugados;
-    datos->apuestas = estado.TablaReducidas;
+    const Calculo& ultimo = *estado.calculo;
+    datos->jugados = ultimo.jugados;
+    datos->apuestas = ultimo.TablaReducidas;
     if (estado.cfg.desdeFichero)
-        datos->importadas = estado.ApuestasImportadas;
-    datos->condicionadas = PosicionesANumeros(estado.jugados, estado.TablaCondicionadas);
+        datos->importadas = estado.entradas.ApuestasImportadas;
+    datos->condicionadas = PosicionesANumeros(ultimo.jugados, ultimo.TablaCondicionadas);
     datos_ = std::move(datos);
 
     setObjectName(QStringLiteral("frmGarantiasTOTAL"));
