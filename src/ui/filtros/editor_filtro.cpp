@@ -13,6 +13,7 @@
 #include "ui/servicios/mensajes.h"
 #include "ui/servicios/teclado.h"
 #include "ui/servicios/ventanas.h"
+#include "ui/widgets/fabrica.h"
 
 namespace praxi::ui {
 
@@ -153,14 +154,6 @@ QString ListaValores(const praxi::Fila7& fila) {
         if (fila[v] == 1)
             valores.append(QString::number(v));
     return valores.join(QLatin1Char(','));
-}
-
-QLabel* Titular(const QString& texto, QWidget* padre) {
-    auto* l = new QLabel(texto, padre);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
 }
 
 } // namespace praxi::ui

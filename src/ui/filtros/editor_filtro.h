@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calculo.h"
+#include "core/juego.h"
+#include "core/parametros_filtros.h"
+#include "ui/widgets/fabrica.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -84,8 +86,5 @@ private:
 
 // "0,2,3": the values whose flag is 1, ascending, joined by commas.
 QString ListaValores(const praxi::Fila7& fila);
-
-// A bold caption.
-QLabel* Titular(const QString& texto, QWidget* padre = nullptr);
 
 } // namespace praxi::ui

@@ -24,8 +24,8 @@ frmFiltroDISTANCIAS::frmFiltroDISTANCIAS(const EdicionFiltro& edicion, ActivarFi
     setWindowTitle(QStringLiteral("DISTANCIAS"));
     auto* g = new QGridLayout;
     g->setHorizontalSpacing(8);
-    g->addWidget(Titular(QStringLiteral("Min.")), 0, 1, Qt::AlignCenter);
-    g->addWidget(Titular(QStringLiteral("Máx.")), 0, 3, Qt::AlignCenter);
+    g->addWidget(Titulo(QStringLiteral("Min.")), 0, 1, Qt::AlignCenter);
+    g->addWidget(Titulo(QStringLiteral("Máx.")), 0, 3, Qt::AlignCenter);
     for (int k = 0; k < 6; ++k) {
         const QString par = QString::fromLatin1(praxi::kParesDistancia[k]);
         const QString fila = QString::fromUtf8(kFilas[k]);

@@ -25,24 +25,11 @@
 #include "ui/servicios/trabajo.h"
 #include "ui/servicios/ventanas.h"
 #include "ui/widgets/caja_fichero.h"
+#include "ui/widgets/fabrica.h"
 
 namespace praxi::ui {
 
 namespace {
-
-template <typename W> W* Nombrar(W* w, const QString& nombre, const QString& accesible) {
-    w->setObjectName(nombre);
-    w->setAccessibleName(accesible);
-    return w;
-}
-
-QLabel* Titulo(const QString& texto) {
-    auto* l = new QLabel(texto);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
 
 QComboBox* Lista(const QString& nombre, const QString& accesible) {
     auto* c = Nombrar(new QComboBox, nombre, accesible);
@@ -112,12 +99,7 @@ frmFiltroGRUPOSApuestas::frmFiltroGRUPOSApuestas(const EdicionGruposApuestas& ed
 frmFiltroGRUPOSApuestas::~frmFiltroGRUPOSApuestas() = default;
 
 QToolButton* frmFiltroGRUPOSApuestas::BotonImagen(const QString& nombre, const QString& icono, const QString& ayuda) {
-    auto* b = Nombrar(new QToolButton, nombre, ayuda);
-    b->setIcon(IconoPraxi(icono));
-    b->setIconSize(QSize(22, 22));
-    // The raised frame of an auto-raise button is the highlight while the mouse is over it.
-    b->setAutoRaise(true);
-    b->setToolTip(ayuda);
+    QToolButton* b = BotonIcono(nombre, icono, ayuda);
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::StrongFocus);
     return b;

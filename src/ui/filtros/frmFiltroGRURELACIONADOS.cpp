@@ -115,7 +115,7 @@ QWidget* frmFiltroGRURELACIONADOS::CrearCondiciones() {
     for (int c : {3, 6})
         g->setColumnMinimumWidth(c, 24);
     g->setColumnStretch(9, 1);
-    auto* titulo = Titular(QStringLiteral("ACIERTOS EN CUALQUIERA DE LOS SUBGRUPOS"), caja);
+    auto* titulo = Titulo(QStringLiteral("ACIERTOS EN CUALQUIERA DE LOS SUBGRUPOS"), caja);
     titulo->setObjectName(QStringLiteral("lblTitAciertos"));
     g->addWidget(titulo, 0, 0, 1, 9);
     for (int k = 0; k < 6; ++k) {

@@ -35,7 +35,7 @@ frmFiltroSEGUIDOS::frmFiltroSEGUIDOS(const EdicionFiltro& edicion, ActivarFiltro
     connect(cmdModificar, &QPushButton::clicked, this, [this] { EditarAciertos(&p_.NumerosSeguidos, 1, txtNumero_); });
 
     auto* izquierda = new QVBoxLayout;
-    izquierda->addWidget(Titular(QStringLiteral("SEGUIDOS")));
+    izquierda->addWidget(Titulo(QStringLiteral("SEGUIDOS")));
     auto* numero = new QHBoxLayout;
     auto* lblNumero = new QLabel(QStringLiteral("Nº : "), this);
     lblNumero->setBuddy(txtNumero_);

@@ -21,7 +21,7 @@ frmFiltroSUMAS::frmFiltroSUMAS(const EdicionFiltro& edicion, ActivarFiltro activ
     for (int j = 1; j <= 6; ++j) {
         const int columna = 2 * j - 1;
         const QString intervalo = QStringLiteral("Int.") + QString::number(j);
-        g->addWidget(Titular(intervalo), 0, columna, Qt::AlignCenter);
+        g->addWidget(Titulo(intervalo), 0, columna, Qt::AlignCenter);
         txtSumaMinima_[j - 1] =
             CajaNumero(QStringLiteral("txtSumaMinima_") + QString::number(j - 1),
                        QStringLiteral("Suma mínima del intervalo ") + QString::number(j), p_.SumaMinima[j], 3);

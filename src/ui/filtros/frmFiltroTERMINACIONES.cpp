@@ -36,7 +36,7 @@ frmFiltroTERMINACIONES::frmFiltroTERMINACIONES(const EdicionFiltro& edicion, Act
     suma->addWidget(txtSumaTerminacionesMaximo_);
 
     auto* izquierda = new QVBoxLayout;
-    izquierda->addWidget(Titular(QStringLiteral("TERMINACIONES")));
+    izquierda->addWidget(Titulo(QStringLiteral("TERMINACIONES")));
     izquierda->addWidget(CrearFilasDigitos());
     izquierda->addSpacing(6);
     izquierda->addLayout(suma);

@@ -146,8 +146,8 @@ QWidget* frmEscrutar::CrearPanelGanadora() {
                           QStringLiteral("Caballo al azar"));
     chkNumeros_->setChecked(true);
     chkCaballo_->setChecked(true);
-    imgININumeros_ = Imagen(QStringLiteral("imgININumeros"), QStringLiteral("desmarcar_todos"),
-                            QStringLiteral("Inicializa todos los números"));
+    imgININumeros_ = BotonIcono(QStringLiteral("imgININumeros"), QStringLiteral("desmarcar_todos"),
+                                QStringLiteral("Inicializa todos los números"));
     cmdAlazar_ = Boton(QStringLiteral("&Al Azar"), QStringLiteral("cmdAlazar"),
                        QStringLiteral("Genera automáticamente una combinación ganadora"));
     cmdAlazar_->setIcon(IconoPraxi(QStringLiteral("azar")));
@@ -259,8 +259,9 @@ QWidget* frmEscrutar::CrearBotones() {
         Boton(QStringLiteral("&Imprimir"), QStringLiteral("cmdImprimir"), QStringLiteral("Imprime la combinación"));
     cmdImprimirPDF_ = Boton(QStringLiteral("&PDF"), QStringLiteral("cmdImprimirPDF"),
                             QStringLiteral("Imprimir informe de apuestas detallado"));
-    cmdVerBoletosPremiados_ = Imagen(QStringLiteral("cmdVerBoletosPremiados"), QStringLiteral("bloc_notas"),
-                                     QStringLiteral("Ver informe de número de apuestas premiadas en el Bloc de Notas"));
+    cmdVerBoletosPremiados_ =
+        BotonIcono(QStringLiteral("cmdVerBoletosPremiados"), QStringLiteral("bloc_notas"),
+                   QStringLiteral("Ver informe de número de apuestas premiadas en el Bloc de Notas"));
     cmdVolver_ = Boton(QStringLiteral("&Volver"), QStringLiteral("cmdVolver"), QString());
     // Printing needs scrutinised bets.
     cmdImprimir_->setEnabled(false);

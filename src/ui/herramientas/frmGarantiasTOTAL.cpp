@@ -25,6 +25,7 @@
 #include "ui/servicios/trabajo.h"
 #include "ui/servicios/ventanas.h"
 #include "ui/widgets/barra_progreso.h"
+#include "ui/widgets/fabrica.h"
 
 namespace praxi::ui {
 
@@ -49,13 +50,7 @@ QLabel* Etiqueta(const QString& nombre, const char* papel, QWidget* padre) {
 }
 
 QToolButton* BotonImagen(const QString& nombre, const QString& icono, const QString& ayuda, QWidget* padre) {
-    auto* b = new QToolButton(padre);
-    b->setObjectName(nombre);
-    b->setIcon(IconoPraxi(icono));
-    b->setIconSize(QSize(28, 28));
-    b->setAutoRaise(true);
-    b->setToolTip(ayuda);
-    b->setAccessibleName(ayuda);
+    QToolButton* b = BotonIcono(nombre, icono, ayuda, 28, padre);
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::StrongFocus);
     return b;
