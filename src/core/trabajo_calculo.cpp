@@ -67,7 +67,7 @@ Calculo Generar(ParametrosCalculo p, ObservadorCalculo& obs, const std::atomic<b
     EspacioCalculo e;
     e.cfg = std::move(p.cfg);
     e.cfg.reduccion.hilos = p.hilos;
-    *e.entradas.grupos = std::move(p.grupos);
+    *e.entradas.grupos = p.grupos;
     e.entradas.ApuestasImportadas = std::move(p.ApuestasImportadas);
     const Comprobacion comprobacion = ComprobarCalculo(e.cfg);
     if (!comprobacion.Aceptada()) {
