@@ -27,7 +27,7 @@ const std::vector<Combinacion>& Reducidas() {
         ObservadorReduccion obs;
         std::atomic<bool> detener{false};
         CalcularCombinacion(e, obs, detener);
-        return std::move(e.TablaReducidas);
+        return e.calculo->TablaReducidas;
     }();
     return apuestas;
 }

@@ -51,7 +51,7 @@ double CiclosPorSegundo(EntradaReduccion entrada, int hilos, double ciclos, Resu
 }
 
 void Hilos(benchmark::State& st, int numeros, int tipo, double ciclos) {
-    Estado e;
+    EspacioCalculo e;
     for (int x = 1; x <= numeros; ++x)
         e.cfg.seleccion.NumeroMarcado[x] = true;
     e.cfg.seleccion.CaballoMarcado[1] = true;

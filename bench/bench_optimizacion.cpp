@@ -42,7 +42,7 @@ double MemoriaPicoMB() {
 }
 
 // A group-of-numbers filter: two to four odd numbers per bet.
-void Filtrar(Estado& e, int numeros) {
+void Filtrar(EspacioCalculo& e, int numeros) {
     e.cfg.chkFiltros[kGrupos] = true;
     auto& g = e.cfg.filtros;
     for (int x = 1; x <= numeros; x += 2)
@@ -52,7 +52,7 @@ void Filtrar(Estado& e, int numeros) {
 }
 
 void Optimizar(benchmark::State& st, int numeros, int tipo, int objetivo, bool filtrado) {
-    Estado e;
+    EspacioCalculo e;
     for (int x = 1; x <= numeros; ++x)
         e.cfg.seleccion.NumeroMarcado[x] = true;
     e.cfg.seleccion.CaballoMarcado[1] = true;

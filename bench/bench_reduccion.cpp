@@ -25,8 +25,8 @@ private:
     double limite_;
 };
 
-Estado Preparado(int numeros, int tipo, const char* porcentaje, bool ciclos) {
-    Estado e;
+EspacioCalculo Preparado(int numeros, int tipo, const char* porcentaje, bool ciclos) {
+    EspacioCalculo e;
     for (int x = 1; x <= numeros; ++x)
         e.cfg.seleccion.NumeroMarcado[x] = true;
     e.cfg.seleccion.CaballoMarcado[1] = true;
@@ -40,7 +40,7 @@ Estado Preparado(int numeros, int tipo, const char* porcentaje, bool ciclos) {
 
 // `sinUna`: the last bet removed, as a filter would, so the counters are counted bet by bet.
 void Reducir(benchmark::State& st, int numeros, int tipo, const char* porcentaje, double ciclos, bool sinUna = false) {
-    Estado e = Preparado(numeros, tipo, porcentaje, ciclos > 1);
+    EspacioCalculo e = Preparado(numeros, tipo, porcentaje, ciclos > 1);
     if (sinUna) {
         e.TablaCondicionadas.pop_back();
         e.TodasPresentes = false;

@@ -78,13 +78,13 @@ void CargarGrupo(const GrupoApuestasCli& gr, Estado& e) {
     const bool xml = ruta.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive);
     ExigirLegible(gr.fichero, xml ? ficheros::xmlbase::kTamanoMaximoXml : ficheros::kTamanoMaximoFicheroApuestas);
     if (xml) {
-        const ficheros::LecturaGrupo l = ficheros::LeerGrupoXML(ruta, g, p, *e.grupos);
+        const ficheros::LecturaGrupo l = ficheros::LeerGrupoXML(ruta, g, p, *e.entradas.grupos);
         if (!l.error.isEmpty())
             throw ErrorUso(l.error.toStdString());
         if (Recortado(p.NombreFicheroGrupo[g]).empty())
             throw ErrorUso("el fichero no contiene ningún grupo de apuestas con nombre: " + gr.fichero);
     } else {
-        const ficheros::CargaGrupo c = ficheros::CargarGrupoTexto(ruta, g, p, *e.grupos);
+        const ficheros::CargaGrupo c = ficheros::CargarGrupoTexto(ruta, g, p, *e.entradas.grupos);
         if (!c.error.isEmpty())
             throw ErrorUso(c.error.toStdString() + " (" + gr.fichero + ")");
         p.AciertosMinimoGrupo[g] = c.minimo;
@@ -231,8 +231,8 @@ void EscribirJson(std::ostream& out, const ResultadoCalculo& r, const Estado& e,
         out << ", \"optimizadas\": " << r.optimizadas;
     out << ", \"eliminadas\": [";
     for (int i = 0; i < kNumFiltros; ++i)
-        out << (i ? ", " : "") << e.EliminadasFiltro[i];
-    out << "], \"todas_presentes\": " << (e.TodasPresentes ? "true" : "false") << ", \"ciclo\": " << r.ciclo
+        out << (i ? ", " : "") << e.calculo->EliminadasFiltro[i];
+    out << "], \"todas_presentes\": " << (e.calculo->TodasPresentes ? "true" : "false") << ", \"ciclo\": " << r.ciclo
         << ", \"ciclos\": " << static_cast<long long>(r.ciclos) << "}" << std::endl;
 }
 
@@ -298,7 +298,7 @@ ResultadoCalculo EjecutarCalculo(const OpcionesCalcular& o, Estado& e, std::ostr
     if (!c->resumen.aviso.empty())
         e.cfg.chkFiltros[kGruposApuestas] = false;
     if (c->resumen.fin != ResultadoCalculo::Fin::Rechazado && c->resumen.fin != ResultadoCalculo::Fin::Detenido)
-        AdoptarCalculo(e, *c);
+        AdoptarCalculo(e, c);
     return c->resumen;
 }
 
@@ -368,8 +368,8 @@ int EscribirSalida(const OpcionesCalcular& o, const ResultadoCalculo& r, const E
         err << "ERROR: No hay apuestas generadas\n";
         return kSalidaRechazo;
     }
-    return EscribirApuestas(o.salida, e.TablaReducidas, e.cfg.seleccion.CaballoJugado(), o.formato, o.separador, out,
-                            err);
+    return EscribirApuestas(o.salida, e.calculo->TablaReducidas, e.cfg.seleccion.CaballoJugado(), o.formato,
+                            o.separador, out, err);
 }
 
 } // namespace praxi::cli

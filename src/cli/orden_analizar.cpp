@@ -36,11 +36,11 @@ int AnalizarOrden(const std::vector<std::string>& args, std::ostream& out, std::
     if (CalcularParaHerramienta(o, e, err) != kSalidaBien)
         return kSalidaRechazo;
     // As the window's opener: no analysis without bets.
-    if (e.TablaReducidas.empty()) {
+    if (e.calculo->TablaReducidas.empty()) {
         err << "ERROR: No hay apuestas generadas\n";
         return kSalidaRechazo;
     }
-    const Analisis a = Analizar(e.TablaReducidas, e.cfg.seleccion.CaballoJugado());
+    const Analisis a = Analizar(e.calculo->TablaReducidas, e.cfg.seleccion.CaballoJugado());
     if (o.json)
         EscribirJson(out, a);
     else

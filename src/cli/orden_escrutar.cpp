@@ -64,7 +64,7 @@ int ApuestasDelCalculo(const OpcionesCalcular& o, std::vector<ApuestaConCaballo>
     PrepararEstado(o, e, err);
     if (CalcularParaHerramienta(o, e, err) != kSalidaBien)
         return kSalidaRechazo;
-    tabla = TablaEscrutinioDe(e.TablaReducidas, e.cfg.seleccion.CaballoJugado());
+    tabla = TablaEscrutinioDe(e.calculo->TablaReducidas, e.cfg.seleccion.CaballoJugado());
     return kSalidaBien;
 }
 

@@ -165,14 +165,14 @@ int Garantias(const std::vector<std::string>& args, std::ostream& out, std::ostr
 
     std::vector<Combinacion> condicionadas;
     EntradaGarantias entrada;
-    entrada.apuestas = e.TablaReducidas;
+    entrada.apuestas = e.calculo->TablaReducidas;
     entrada.sistema = g.sistema;
-    entrada.jugados = e.jugados;
+    entrada.jugados = e.calculo->jugados;
     entrada.tipo = Tipo(g);
     if (g.sistema == SistemaGarantias::Importado)
-        entrada.referencia = e.ApuestasImportadas;
+        entrada.referencia = e.entradas.ApuestasImportadas;
     if (g.sistema == SistemaGarantias::Condicionado) {
-        condicionadas = PosicionesANumeros(e.jugados, e.TablaCondicionadas);
+        condicionadas = PosicionesANumeros(e.calculo->jugados, e.calculo->TablaCondicionadas);
         entrada.referencia = condicionadas;
     }
     const ResultadoGarantias r = CalcularGarantias(entrada);
@@ -182,7 +182,7 @@ int Garantias(const std::vector<std::string>& args, std::ostream& out, std::ostr
     if (o.json)
         Json(out, r);
     else
-        out << ficheros::TextoResumenGarantias(r, e.jugados.n).toStdString();
+        out << ficheros::TextoResumenGarantias(r, e.calculo->jugados.n).toStdString();
     return codigo;
 }
 

@@ -90,8 +90,8 @@ QString NombreBase(const OpcionesCalcular& c) {
 std::vector<impresion::ApuestaImpresa> ApuestasReducidas(const Estado& e) {
     const auto caballo = static_cast<uint8_t>(e.cfg.seleccion.CaballoJugado());
     std::vector<impresion::ApuestaImpresa> v;
-    v.reserve(e.TablaReducidas.size());
-    for (const Combinacion& c : e.TablaReducidas)
+    v.reserve(e.calculo->TablaReducidas.size());
+    for (const Combinacion& c : e.calculo->TablaReducidas)
         v.push_back({c, caballo});
     return v;
 }
@@ -214,7 +214,7 @@ int ImprimirOrden(const std::vector<std::string>& args, std::ostream& out, std::
     if (CalcularParaHerramienta(c, e, err) != kSalidaBien)
         return kSalidaRechazo;
     // As the windows' openers: nothing to print without bets.
-    if (e.TablaReducidas.empty()) {
+    if (e.calculo->TablaReducidas.empty()) {
         err << "ERROR: No hay apuestas generadas\n";
         return kSalidaRechazo;
     }

@@ -70,7 +70,7 @@ int Informe(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         o.base.empty() ? QStringLiteral("Sin guardar.xml") : QFileInfo(RutaFichero(o.base, "--base")).fileName();
     d.desdeFichero = e.cfg.desdeFichero;
     d.rutaFicheroASCII = QString::fromStdString(e.cfg.ficheroASCII);
-    d.nApuestasImportadas = static_cast<int32_t>(e.ApuestasImportadas.size());
+    d.nApuestasImportadas = static_cast<int32_t>(e.entradas.ApuestasImportadas.size());
     // Before a calculation the counters show every bet of the marks (none without a horse).
     const Seleccion& sel = e.cfg.seleccion;
     d.condicionadas = sel.ContarCaballos() > 0 ? Binomial(sel.ContarNumeros(), kNumerosPorApuesta) : 0;
@@ -84,8 +84,8 @@ int Informe(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             err << r.mensaje << "\n";
         d.condicionadas = r.condicionadas;
         d.reducidas = r.reducidas;
-        d.nApuestas = e.nApuestas;
-        d.EliminadasFiltro = e.EliminadasFiltro;
+        d.nApuestas = e.calculo->nApuestas;
+        d.EliminadasFiltro = e.calculo->EliminadasFiltro;
     }
     out << (args[0] == "resumen" ? ficheros::TextoResumen(d) : ficheros::TextoInformeEliminadas(d)).toStdString();
     return kSalidaBien;

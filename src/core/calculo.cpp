@@ -73,14 +73,14 @@ std::vector<Combinacion> GenerarCombinaciones(int n) {
     return t;
 }
 
-int32_t GenerarYFiltrar(Estado& e, const AvisoFiltro& aviso, const std::atomic<bool>* detener) {
+int32_t GenerarYFiltrar(EspacioCalculo& e, const AvisoFiltro& aviso, const std::atomic<bool>* detener) {
     e.jugados = NumerosJugados::Desde(e.cfg.seleccion);
     e.TablaCondicionadas.clear();
     e.TablaCondicionadas.shrink_to_fit();
     if (e.cfg.desdeFichero) {
-        e.TablaApuestas.resize(e.ApuestasImportadas.size());
-        for (size_t i = 0; i < e.ApuestasImportadas.size(); ++i)
-            e.TablaApuestas[i] = APosiciones(e.ApuestasImportadas[i], e.jugados);
+        e.TablaApuestas.resize(e.entradas.ApuestasImportadas.size());
+        for (size_t i = 0; i < e.entradas.ApuestasImportadas.size(); ++i)
+            e.TablaApuestas[i] = APosiciones(e.entradas.ApuestasImportadas[i], e.jugados);
     } else {
         e.TablaApuestas = GenerarCombinaciones(e.jugados.n);
     }
@@ -90,31 +90,12 @@ int32_t GenerarYFiltrar(Estado& e, const AvisoFiltro& aviso, const std::atomic<b
     e.ApuestaEliminada.assign(e.TablaApuestas.size(), 0);
     ContextoFiltros c{e.TablaApuestas, e.jugados, e.ApuestaEliminada};
     const int32_t quitadas =
-        AplicarFiltros(e.cfg.chkFiltros, e.cfg.filtros, *e.grupos, c, e.EliminadasFiltro, aviso, detener);
+        AplicarFiltros(e.cfg.chkFiltros, e.cfg.filtros, *e.entradas.grupos, c, e.EliminadasFiltro, aviso, detener);
     e.TodasPresentes = !e.cfg.desdeFichero && quitadas == 0;
     return e.nApuestas - quitadas;
 }
 
-std::unique_ptr<Estado> CopiaParaCalculo(const Estado& e) {
-    auto copia = std::make_unique<Estado>();
-    copia->cfg = e.cfg;
-    *copia->grupos = *e.grupos;
-    copia->ApuestasImportadas = e.ApuestasImportadas;
-    return copia;
-}
-
-void TomarTablas(Estado& e, Estado&& calculado) {
-    e.jugados = calculado.jugados;
-    e.nApuestas = calculado.nApuestas;
-    e.TablaApuestas = std::move(calculado.TablaApuestas);
-    e.ApuestaEliminada = std::move(calculado.ApuestaEliminada);
-    e.TablaCondicionadas = std::move(calculado.TablaCondicionadas);
-    e.TablaReducidas = std::move(calculado.TablaReducidas);
-    e.TodasPresentes = calculado.TodasPresentes;
-    e.EliminadasFiltro = calculado.EliminadasFiltro;
-}
-
-void ConstruirCondicionadas(Estado& e) {
+void ConstruirCondicionadas(EspacioCalculo& e) {
     std::vector<Combinacion> cond;
     size_t quedan = 0;
     for (uint8_t x : e.ApuestaEliminada)
@@ -128,14 +109,20 @@ void ConstruirCondicionadas(Estado& e) {
     std::vector<uint8_t>().swap(e.ApuestaEliminada);
 }
 
-void CopiarSinReduccion(Estado& e) {
+void CopiarSinReduccion(EspacioCalculo& e) {
     e.TablaReducidas.resize(e.TablaCondicionadas.size());
     for (size_t i = 0; i < e.TablaCondicionadas.size(); ++i)
         for (int s = 0; s < kNumerosPorApuesta; ++s)
             e.TablaReducidas[i][s] = e.jugados.numero[e.TablaCondicionadas[i][s]];
 }
 
-EntradaReduccion PrepararReduccion(Estado& e) {
+void CambiarCalculo(Estado& e, const std::function<void(Calculo&)>& cambio) {
+    auto nuevo = std::make_shared<Calculo>(*e.calculo);
+    cambio(*nuevo);
+    e.calculo = std::move(nuevo);
+}
+
+EntradaReduccion PrepararReduccion(EspacioCalculo& e) {
     return EntradaReduccion{e.jugados, e.TablaCondicionadas, e.TodasPresentes, NormalizarOpciones(e.cfg.reduccion)};
 }
 

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@
 
 namespace praxi {
 
-// Everything a BASE carries, plus the origin of the bets.
+// The setup: everything a BASE carries, plus the origin of the bets.
 struct Configuracion {
     Seleccion seleccion;
     CombinacionGanadora ganadora = kGanadoraInicial;
@@ -27,19 +28,23 @@ struct Configuracion {
     OpcionesReduccion reduccion;
 };
 
-// The whole program-wide state of one main window: a test builds its own.
-struct Estado {
-    Configuracion cfg;
-    std::unique_ptr<ApuestasDeGrupos> grupos = std::make_unique<ApuestasDeGrupos>();
-    std::vector<Combinacion> ApuestasImportadas; // numbers, ascending rows, no repeats
+// The inputs a calculation reads besides the setup: they come from their own files, not from a BASE.
+struct Entradas {
+    std::unique_ptr<ApuestasDeGrupos> grupos = std::make_unique<ApuestasDeGrupos>(); // reference groups
+    std::vector<Combinacion> ApuestasImportadas; // the imported system: numbers, ascending rows, no repeats
+};
 
-    // Tables of the last calculation.
+// The engine's working area for one calculation: its own setup and inputs, and the tables it fills on the
+// way. Only the calculation job (and the engine's tests) hold one; windows never see it.
+struct EspacioCalculo {
+    Configuracion cfg;
+    Entradas entradas;
     NumerosJugados jugados;
     int32_t nApuestas = 0;
     std::vector<Combinacion> TablaApuestas; // positions; released once conditioned are built
     std::vector<uint8_t> ApuestaEliminada;
     std::vector<Combinacion> TablaCondicionadas; // positions, ascending rows
-    std::vector<Combinacion> TablaReducidas;     // numbers: the result of the last recorded calculation
+    std::vector<Combinacion> TablaReducidas;     // numbers
     bool TodasPresentes = false;
     EliminadasPorFiltro EliminadasFiltro{};
 };
@@ -56,26 +61,19 @@ Comprobacion ComprobarCalculo(Configuracion& cfg);
 // NumerosJugados, the initial bets (every 6-subset of the marked numbers, or the imported
 // system) and the filters. Returns the number of conditioned bets. Once `detener` is seen the
 // work ends early and its tables mean nothing: the caller tests the flag and drops them.
-int32_t GenerarYFiltrar(Estado& e, const AvisoFiltro& aviso = {}, const std::atomic<bool>* detener = nullptr);
-
-// A worker's copy of what a calculation reads: the setup, the groups of bets and the imported
-// system. The window runs the calculation on it and takes its tables back with TomarTablas.
-std::unique_ptr<Estado> CopiaParaCalculo(const Estado& e);
-
-// Moves the tables of a calculation run on a copy into `e` (the setup of `e` is kept).
-void TomarTablas(Estado& e, Estado&& calculado);
+int32_t GenerarYFiltrar(EspacioCalculo& e, const AvisoFiltro& aviso = {}, const std::atomic<bool>* detener = nullptr);
 
 // Every 6-subset of positions 1..n in ascending lexicographic order.
 std::vector<Combinacion> GenerarCombinaciones(int n);
 
 // The conditioned bets, in order; releases the initial table and the removal flags.
-void ConstruirCondicionadas(Estado& e);
+void ConstruirCondicionadas(EspacioCalculo& e);
 
 // Without reduction the conditioned bets, as numbers, become the result.
-void CopiarSinReduccion(Estado& e);
+void CopiarSinReduccion(EspacioCalculo& e);
 
 // The reduction's input for the current conditioned bets (normalises the option texts).
-EntradaReduccion PrepararReduccion(Estado& e);
+EntradaReduccion PrepararReduccion(EspacioCalculo& e);
 
 // The counts and the end of a calculation (core/trabajo_calculo.h runs it).
 struct ResultadoCalculo {
@@ -91,6 +89,36 @@ struct ResultadoCalculo {
     int64_t ciclo = 0;       // cycle that found the recorded result
     double ciclos = 0;       // nCiclos when the reduction ended
 };
+// The result of one calculation, kept by the program as its last result. Shared as
+// `std::shared_ptr<const Calculo>` once made: whoever holds one sees it unchanged.
+struct Calculo {
+    ResultadoCalculo resumen;
+    OpcionesReduccion reduccion;    // the options as the job read them (texts corrected)
+    ParametrosReduccion parametros; // the same, as numbers
+    double segundosOptimizar = 0;   // from the parameters
+    NumerosJugados jugados;
+    int32_t nApuestas = 0;                       // initial bets
+    std::vector<Combinacion> TablaCondicionadas; // positions, ascending rows
+    std::vector<Combinacion> TablaReducidas;     // numbers: the recorded result
+    bool TodasPresentes = false;
+    EliminadasPorFiltro EliminadasFiltro{};
+    bool optimizado = false; // the optimizer improved the reduction's result
+
+    EntradaReduccion Entrada() const { return {jugados, TablaCondicionadas, TodasPresentes, parametros}; }
+};
+
+// The program-wide state of one main window, kept apart by lifetime: the setup (what a BASE file holds,
+// changed by the player), the inputs (changed when a file is loaded), and the last result (replaced whole
+// by the next calculation or import, never changed in place). A test builds its own.
+struct Estado {
+    Configuracion cfg;
+    Entradas entradas;
+    std::shared_ptr<const Calculo> calculo = std::make_shared<const Calculo>(); // never null
+};
+
+// Replaces the last result by a copy of it with `cambio` applied; whoever holds the old one keeps it.
+void CambiarCalculo(Estado& e, const std::function<void(Calculo&)>& cambio);
+
 // The whole job on a program state, its tables taken back into `e` (core/trabajo_calculo.cpp).
 ResultadoCalculo CalcularCombinacion(Estado& e, ObservadorReduccion& obs, std::atomic<bool>& detener,
                                      const AvisoFiltro& aviso = {});

@@ -14,15 +14,18 @@ void AdoptarSistemaImportado(Estado& e, const std::array<int32_t, kMaxNumero + 1
         s.CaballoMarcado[x] = aparicionesCaballo[x] > 0;
     e.cfg.desdeFichero = true;
     e.cfg.ficheroASCII = ruta;
-    e.jugados = NumerosJugados::Desde(s);
-    e.TablaReducidas = distintas;
-    e.ApuestasImportadas = std::move(distintas);
+    // The imported bets are the result on show until the next calculation.
+    CambiarCalculo(e, [&s, &distintas](Calculo& c) {
+        c.jugados = NumerosJugados::Desde(s);
+        c.TablaReducidas = distintas;
+    });
+    e.entradas.ApuestasImportadas = std::move(distintas);
 }
 
 void DescartarSistemaImportado(Estado& e) {
     e.cfg.seleccion.DesmarcarNumeros();
     e.cfg.seleccion.DesmarcarCaballos();
-    std::vector<Combinacion>().swap(e.ApuestasImportadas);
+    std::vector<Combinacion>().swap(e.entradas.ApuestasImportadas);
 }
 
 } // namespace praxi

@@ -40,7 +40,7 @@ private:
     const AvisoFiltro& aviso_;
 };
 
-void Tablas(Calculo& c, Estado& e) {
+void Tablas(Calculo& c, EspacioCalculo& e) {
     c.jugados = e.jugados;
     c.nApuestas = e.nApuestas;
     c.TablaCondicionadas = std::move(e.TablaCondicionadas);
@@ -54,8 +54,8 @@ void Tablas(Calculo& c, Estado& e) {
 ParametrosCalculo ParametrosCalculo::Desde(const Estado& e) {
     ParametrosCalculo p;
     p.cfg = e.cfg;
-    p.grupos = *e.grupos;
-    p.ApuestasImportadas = e.ApuestasImportadas;
+    p.grupos = *e.entradas.grupos;
+    p.ApuestasImportadas = e.entradas.ApuestasImportadas;
     p.hilos = e.cfg.reduccion.hilos;
     return p;
 }
@@ -64,11 +64,11 @@ Calculo Generar(ParametrosCalculo p, ObservadorCalculo& obs, const std::atomic<b
                 const MotorGeneracion& generar) {
     Calculo c;
     c.segundosOptimizar = p.segundosOptimizar;
-    Estado e;
+    EspacioCalculo e;
     e.cfg = std::move(p.cfg);
     e.cfg.reduccion.hilos = p.hilos;
-    *e.grupos = p.grupos;
-    e.ApuestasImportadas = std::move(p.ApuestasImportadas);
+    *e.entradas.grupos = p.grupos;
+    e.entradas.ApuestasImportadas = std::move(p.ApuestasImportadas);
     const Comprobacion comprobacion = ComprobarCalculo(e.cfg);
     if (!comprobacion.Aceptada()) {
         c.resumen.mensaje = comprobacion.rechazo;
@@ -158,22 +158,19 @@ std::shared_ptr<const Calculo> EjecutarCalculo(ParametrosCalculo p, ObservadorCa
     return std::make_shared<const Calculo>(std::move(c));
 }
 
-void AdoptarCalculo(Estado& e, const Calculo& c) {
+void AdoptarCalculo(Estado& e, std::shared_ptr<const Calculo> c) {
     // A reduction corrected its option texts; the setup shows them from now on.
-    if (c.resumen.fin == ResultadoCalculo::Fin::PorReducir || c.resumen.fin == ResultadoCalculo::Fin::Reducido) {
-        e.cfg.reduccion.porcentaje = c.reduccion.porcentaje;
-        e.cfg.reduccion.nColumnas = c.reduccion.nColumnas;
+    if (c->resumen.fin == ResultadoCalculo::Fin::PorReducir || c->resumen.fin == ResultadoCalculo::Fin::Reducido) {
+        e.cfg.reduccion.porcentaje = c->reduccion.porcentaje;
+        e.cfg.reduccion.nColumnas = c->reduccion.nColumnas;
     }
-    e.jugados = c.jugados;
-    e.nApuestas = c.nApuestas;
-    std::vector<Combinacion>().swap(e.TablaApuestas);
-    std::vector<uint8_t>().swap(e.ApuestaEliminada);
-    e.TablaCondicionadas = c.TablaCondicionadas;
-    // A reduction that recorded nothing leaves the previous result in place.
-    if (c.resumen.fin != ResultadoCalculo::Fin::Reducido || c.resumen.reducidas > 0)
-        e.TablaReducidas = c.TablaReducidas;
-    e.TodasPresentes = c.TodasPresentes;
-    e.EliminadasFiltro = c.EliminadasFiltro;
+    // A reduction that recorded nothing leaves the previous result's bets in place.
+    if (c->resumen.fin == ResultadoCalculo::Fin::Reducido && c->resumen.reducidas == 0) {
+        auto conAnteriores = std::make_shared<Calculo>(*c);
+        conAnteriores->TablaReducidas = e.calculo->TablaReducidas;
+        c = std::move(conAnteriores);
+    }
+    e.calculo = std::move(c);
 }
 
 ResultadoCalculo CalcularCombinacion(Estado& e, ObservadorReduccion& obs, std::atomic<bool>& detener,
@@ -183,7 +180,7 @@ ResultadoCalculo CalcularCombinacion(Estado& e, ObservadorReduccion& obs, std::a
     if (!c->resumen.aviso.empty())
         e.cfg.chkFiltros[kGruposApuestas] = false;
     if (c->resumen.fin != ResultadoCalculo::Fin::Rechazado && c->resumen.fin != ResultadoCalculo::Fin::Detenido)
-        AdoptarCalculo(e, *c);
+        AdoptarCalculo(e, c);
     return c->resumen;
 }
 

@@ -29,7 +29,7 @@ struct ParametrosCalculo {
 };
 
 // The engines the job calls; empty: the real ones. Tests put their own in.
-using MotorGeneracion = std::function<int32_t(Estado&, const AvisoFiltro&, const std::atomic<bool>*)>;
+using MotorGeneracion = std::function<int32_t(EspacioCalculo&, const AvisoFiltro&, const std::atomic<bool>*)>;
 using MotorReduccion =
     std::function<ResultadoReduccion(const EntradaReduccion&, ObservadorReduccion&, std::atomic<bool>&)>;
 struct MotoresCalculo {
@@ -52,23 +52,6 @@ public:
     virtual void Optimizando() {}
     // The optimizer found a better set: its bets as numbers and the conditioned bets it covers.
     virtual void Optimizado(const std::vector<Combinacion>& /*numeros*/, int64_t /*cubiertas*/) {}
-};
-
-// The result of one calculation. Shared as `std::shared_ptr<const Calculo>` once made.
-struct Calculo {
-    ResultadoCalculo resumen;
-    OpcionesReduccion reduccion;    // the options as the job read them (texts corrected)
-    ParametrosReduccion parametros; // the same, as numbers
-    double segundosOptimizar = 0;   // from the parameters
-    NumerosJugados jugados;
-    int32_t nApuestas = 0;                       // initial bets
-    std::vector<Combinacion> TablaCondicionadas; // positions, ascending rows
-    std::vector<Combinacion> TablaReducidas;     // numbers: the recorded result
-    bool TodasPresentes = false;
-    EliminadasPorFiltro EliminadasFiltro{};
-    bool optimizado = false; // the optimizer improved the reduction's result
-
-    EntradaReduccion Entrada() const { return {jugados, TablaCondicionadas, TodasPresentes, parametros}; }
 };
 
 // Step one: the checks, generation and filters, and the copied result when no reduction is
@@ -96,8 +79,8 @@ void Completar(Calculo& c, ReduccionOptimizada r);
 std::shared_ptr<const Calculo> EjecutarCalculo(ParametrosCalculo p, ObservadorCalculo& obs, std::atomic<bool>& detener,
                                                const MotoresCalculo& motores = {});
 
-// The tables of a result, into a program state (its setup is kept; a reduction that recorded
-// nothing keeps the state's previous result, as a stopped run does).
-void AdoptarCalculo(Estado& e, const Calculo& c);
+// A result becomes the state's last result (the corrected reduction texts go into its setup; a
+// reduction that recorded nothing keeps the previous result's bets, as a stopped run does).
+void AdoptarCalculo(Estado& e, std::shared_ptr<const Calculo> c);
 
 } // namespace praxi

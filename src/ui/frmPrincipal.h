@@ -69,6 +69,9 @@ public:
     void GuardarBase();
     bool CombinacionGuardada() const { return combinacionGuardada_; }
     void EstablecerCombinacionGuardada(bool guardada) { combinacionGuardada_ = guardada; }
+    // The winning combination the scrutiny window sets: part of the BASE, but not an edit of the
+    // combination (the BASE stays as saved or unsaved as it was).
+    void CambiarGanadora(const praxi::CombinacionGanadora& g);
 
     // Bet files and reports (frmPrincipal_ficheros.cpp).
     void ImportarDesdeFichero(); // "Ascii": the imported system becomes the starting bets

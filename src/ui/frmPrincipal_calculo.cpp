@@ -138,7 +138,8 @@ void frmPrincipal::CalcularCombinacion() {
 
     calculoEnCurso_ = true;
     combinacionGuardada_ = false;
-    estado_.TablaReducidas.clear(); // the reduced counter and the table agree from now on
+    // The reduced counter and the result's bets agree from now on.
+    praxi::CambiarCalculo(estado_, [](praxi::Calculo& c) { c.TablaReducidas.clear(); });
     MostrarContador(ContadorApuestas::Reducidas, 0);
     BloquearControles();
     LimpiarEliminadas();
@@ -164,13 +165,14 @@ void frmPrincipal::GeneracionTerminada(std::shared_ptr<praxi::Calculo> calculo) 
         FalloCalculo(QString());
         return;
     }
-    praxi::AdoptarCalculo(estado_, *calculo);
+    // The state keeps its own snapshot: step two goes on with this one.
+    praxi::AdoptarCalculo(estado_, std::make_shared<const praxi::Calculo>(*calculo));
     MostrarContador(ContadorApuestas::Condicionadas, r.condicionadas);
     DesbloquearControles();
     picVentanaEspera_->Ocultar();
     for (int i = 0; i < praxi::kNumFiltros; ++i)
         if (chkFiltros_[i]->isChecked())
-            lblNumeroELiminadas_[i]->setText(ficheros::FormatoMiles(estado_.EliminadasFiltro[i]));
+            lblNumeroELiminadas_[i]->setText(ficheros::FormatoMiles(estado_.calculo->EliminadasFiltro[i]));
 
     if (r.fin == praxi::ResultadoCalculo::Fin::SinCondicionadas) {
         Mensajes::Mostrar(this, QString::fromUtf8(praxi::kErrorCeroApuestas));
@@ -179,7 +181,7 @@ void frmPrincipal::GeneracionTerminada(std::shared_ptr<praxi::Calculo> calculo) 
         return;
     }
     if (r.fin != praxi::ResultadoCalculo::Fin::PorReducir) {
-        MostrarContador(ContadorApuestas::Reducidas, static_cast<int64_t>(estado_.TablaReducidas.size()));
+        MostrarContador(ContadorApuestas::Reducidas, static_cast<int64_t>(estado_.calculo->TablaReducidas.size()));
         TerminarCalculo();
         return;
     }
@@ -202,8 +204,8 @@ void frmPrincipal::Reducir(std::shared_ptr<praxi::Calculo> calculo) {
             return;
         }
         praxi::Completar(*calculo, ventana->Salida());
-        estado_.TablaReducidas = calculo->TablaReducidas;
-        MostrarMejorReducidas(static_cast<int64_t>(estado_.TablaReducidas.size()));
+        estado_.calculo = calculo;
+        MostrarMejorReducidas(static_cast<int64_t>(estado_.calculo->TablaReducidas.size()));
         TerminarCalculo();
     });
     ventana->open();
@@ -219,7 +221,7 @@ void frmPrincipal::TerminarCalculo() {
 void frmPrincipal::FalloCalculo(const QString& mensaje) {
     MostrarContador(ContadorApuestas::Condicionadas, 0);
     // A failed run keeps no result: the reduced counter must not show a best it reported before.
-    MostrarContador(ContadorApuestas::Reducidas, static_cast<int64_t>(estado_.TablaReducidas.size()));
+    MostrarContador(ContadorApuestas::Reducidas, static_cast<int64_t>(estado_.calculo->TablaReducidas.size()));
     picVentanaEspera_->Ocultar();
     DesbloquearControles();
     calculoEnCurso_ = false;

@@ -99,7 +99,7 @@ void frmPrincipal::ImportacionLeida(const QString& ruta, const std::shared_ptr<f
     MostrarContador(ContadorApuestas::Iniciales, r->n);
     if (r->n == 0) {
         // Nothing imported: no name stays behind to be asked about later.
-        std::vector<Combinacion>().swap(estado_.ApuestasImportadas);
+        std::vector<Combinacion>().swap(estado_.entradas.ApuestasImportadas);
         QuitarFicheroASCII();
         ImportacionTerminada();
         return;
@@ -165,7 +165,7 @@ void frmPrincipal::ImportacionTerminada() {
 }
 
 bool frmPrincipal::HayApuestasReducidas() {
-    if (contadores_.reducidas != 0 && !estado_.TablaReducidas.empty())
+    if (contadores_.reducidas != 0 && !estado_.calculo->TablaReducidas.empty())
         return true;
     Mensajes::Mostrar(this, kNoHayApuestas, Mensajes::Icono::Error);
     return false;
@@ -183,14 +183,14 @@ void frmPrincipal::GuardarApuestasASCII() {
     if (ruta.isEmpty())
         return;
 
-    const bool larga = estado_.TablaReducidas.size() >= kExportacionLarga;
+    const bool larga = estado_.calculo->TablaReducidas.size() >= kExportacionLarga;
     EmpezarTareaLarga();
     if (larga)
         picVentanaEspera_->Mostrar(QStringLiteral("Guardando por favor espere ..."), false);
     const int caballo = estado_.cfg.seleccion.CaballoJugado();
     const ficheros::OpcionesASCII o = opcionesASCII_;
     trabajo_->Lanzar(
-        [ruta, caballo, o, apuestas = estado_.TablaReducidas](ControlTrabajo&) {
+        [ruta, caballo, o, apuestas = estado_.calculo->TablaReducidas](ControlTrabajo&) {
             return ficheros::ExportarApuestas(ruta, apuestas, caballo, o.FormatoNumeroASCII, o.SeparadorCaballoASCII)
                 .error;
         },
@@ -213,9 +213,9 @@ ficheros::DatosInforme frmPrincipal::DatosParaInforme() const {
     d.rutaFicheroASCII = QString::fromStdString(estado_.cfg.ficheroASCII);
     d.condicionadas = contadores_.condicionadas;
     d.reducidas = contadores_.reducidas;
-    d.nApuestasImportadas = static_cast<int32_t>(estado_.ApuestasImportadas.size());
-    d.nApuestas = estado_.nApuestas;
-    d.EliminadasFiltro = estado_.EliminadasFiltro;
+    d.nApuestasImportadas = static_cast<int32_t>(estado_.entradas.ApuestasImportadas.size());
+    d.nApuestas = estado_.calculo->nApuestas;
+    d.EliminadasFiltro = estado_.calculo->EliminadasFiltro;
     return d;
 }
 
@@ -233,7 +233,7 @@ void frmPrincipal::VerApuestas() {
     if (!HayApuestasReducidas())
         return;
     AbrirInforme(this, QString::fromUtf8(ficheros::kFicheroApuestas),
-                 ficheros::TextoApuestas(txtFicheroBASE_->text(), estado_.TablaReducidas,
+                 ficheros::TextoApuestas(txtFicheroBASE_->text(), estado_.calculo->TablaReducidas,
                                          estado_.cfg.seleccion.CaballoJugado()));
 }
 

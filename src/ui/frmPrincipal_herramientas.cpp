@@ -36,7 +36,8 @@ void frmPrincipal::ConectarHerramientas() {
 // nReducidas: what the reduced counter shows, when the table still holds those bets.
 int32_t frmPrincipal::ApuestasReducidasActuales() const {
     const int64_t contador = contadores_.reducidas;
-    return static_cast<int32_t>(std::min<int64_t>(contador, static_cast<int64_t>(estado_.TablaReducidas.size())));
+    return static_cast<int32_t>(
+        std::min<int64_t>(contador, static_cast<int64_t>(estado_.calculo->TablaReducidas.size())));
 }
 
 void frmPrincipal::AbrirGarantias() {
@@ -49,9 +50,17 @@ void frmPrincipal::AbrirGarantias() {
 void frmPrincipal::AbrirEscrutador() {
     if (calculoEnCurso_)
         return;
-    frmEscrutar ventana(estado_, ApuestasReducidasActuales(), this);
+    frmEscrutar ventana(
+        estado_, [this](const praxi::CombinacionGanadora& g) { CambiarGanadora(g); }, ApuestasReducidasActuales(),
+        this);
     ventana.AjustesImpresion(configImpresion_);
     ventana.exec();
+}
+
+// The main window's rules name what counts as an edit of the combination (marks, filter labels,
+// "Calcular"); the winning combination is not among them.
+void frmPrincipal::CambiarGanadora(const praxi::CombinacionGanadora& g) {
+    estado_.cfg.ganadora = g;
 }
 
 void frmPrincipal::AbrirAnalisis() {
@@ -85,7 +94,7 @@ std::vector<impresion::ApuestaImpresa> ApuestasImprimir(const Estado& e, int32_t
     std::vector<impresion::ApuestaImpresa> v;
     v.reserve(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i)
-        v.push_back({e.TablaReducidas[static_cast<size_t>(i)], caballo});
+        v.push_back({e.calculo->TablaReducidas[static_cast<size_t>(i)], caballo});
     return v;
 }
 

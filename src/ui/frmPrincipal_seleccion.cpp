@@ -143,7 +143,7 @@ void frmPrincipal::Azar() {
 }
 
 void frmPrincipal::LimpiarEliminadas() {
-    estado_.EliminadasFiltro.fill(0);
+    praxi::CambiarCalculo(estado_, [](praxi::Calculo& c) { c.EliminadasFiltro.fill(0); });
     for (QLabel* l : lblNumeroELiminadas_)
         l->setText(QStringLiteral("-"));
 }
@@ -229,7 +229,8 @@ void frmPrincipal::PulsarFiltro(int filtro) {
         estado_.cfg.filtros.BloqueGruposRelacionados = 1;
     // GRUPOS DE APUESTAS: a modal editor of its own; the switch follows what it reports.
     if (filtro == praxi::kGruposApuestas) {
-        auto* editor = new frmFiltroGRUPOSApuestas(estado_, this);
+        auto* editor = new frmFiltroGRUPOSApuestas(
+            {estado_.cfg.filtros, estado_.cfg.chkFiltros[praxi::kGruposApuestas], *estado_.entradas.grupos}, this);
         editor->setAttribute(Qt::WA_DeleteOnClose);
         connect(editor, &frmFiltroGRUPOSApuestas::InterruptorCambiado, chkFiltros_[praxi::kGruposApuestas],
                 &QCheckBox::setChecked);
@@ -237,7 +238,8 @@ void frmPrincipal::PulsarFiltro(int filtro) {
         return;
     }
     EditorFiltro* editor = CrearEditorFiltro(
-        filtro, estado_, [this](int i) { chkFiltros_[i]->setChecked(true); }, this);
+        filtro, {estado_.cfg.filtros, estado_.cfg.seleccion}, [this](int i) { chkFiltros_[i]->setChecked(true); },
+        this);
     if (editor == nullptr)
         return;
     editor->setAttribute(Qt::WA_DeleteOnClose);

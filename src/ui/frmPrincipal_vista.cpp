@@ -26,6 +26,7 @@
 #include "ui/herramientas/frmHistorico.h"
 #include "ui/recursos/iconos.h"
 #include "ui/widgets/caja_fichero.h"
+#include "ui/widgets/fabrica.h"
 #include "ui/widgets/panel_espera.h"
 #include "ui/widgets/rejilla_numeros.h"
 
@@ -33,20 +34,11 @@ namespace praxi::ui {
 
 namespace {
 
-template <typename W> W* Nombrar(W* w, const QString& nombre) {
-    w->setObjectName(nombre);
-    return w;
-}
-
 // A control that one origin hides keeps its room, so nothing shifts or resizes.
 void GuardarHueco(QWidget* w) {
     QSizePolicy politica = w->sizePolicy();
     politica.setRetainSizeWhenHidden(true);
     w->setSizePolicy(politica);
-}
-
-QString Indice(const char* nombre, int i) {
-    return QString::fromLatin1(nombre) + QLatin1Char('_') + QString::number(i);
 }
 
 QAction* Accion(QObject* padre, const char* nombre, const QString& texto) {
@@ -70,12 +62,7 @@ QLineEdit* Contador(const char* nombre) {
 } // namespace
 
 QToolButton* frmPrincipal::BotonImagen(const QString& nombre, const QString& icono, const QString& ayuda) {
-    auto* b = Nombrar(new QToolButton, nombre);
-    b->setIcon(IconoPraxi(icono));
-    b->setIconSize(QSize(22, 22));
-    b->setAutoRaise(true);
-    b->setToolTip(ayuda);
-    b->setAccessibleName(ayuda);
+    QToolButton* b = BotonIcono(nombre, icono, ayuda);
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }
@@ -144,7 +131,7 @@ void frmPrincipal::CrearMenus() {
     connect(menuHistorico, &QAction::triggered, this, [this] {
         if (calculoEnCurso_)
             return;
-        const std::span<const Combinacion> reducidas(estado_.TablaReducidas);
+        const std::span<const Combinacion> reducidas(estado_.calculo->TablaReducidas);
         frmHistorico ventana(TablaEscrutinioDe(reducidas.first(static_cast<size_t>(ApuestasReducidasActuales())),
                                                estado_.cfg.seleccion.CaballoJugado()),
                              ficheros::RutaHistoricoPorOmision(), this);

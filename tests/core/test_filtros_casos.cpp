@@ -232,7 +232,7 @@ TEST(FiltrosCasos, RelatedGroupsNeedADifferentSubgroupPerCondition) {
 // A BASE can carry a group name of blanks with no bets: the calculation's check does not warn
 // about it (the name trims to nothing), so the filter must not treat it as a group either.
 TEST(FiltrosCasos, AGroupNamedWithBlanksIsNoGroup) {
-    Estado e;
+    EspacioCalculo e;
     for (int x = 1; x <= 8; ++x)
         e.cfg.seleccion.NumeroMarcado[x] = true;
     e.cfg.seleccion.CaballoMarcado[1] = true;

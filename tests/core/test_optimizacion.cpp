@@ -183,7 +183,7 @@ TEST(Optimizacion, TheSameSeedAndMovesRepeatTheRun) {
 // A search with no limit of its own on a large set: a stop from another thread ends it within a
 // generous bound, with a set at least as good as the input.
 TEST(Optimizacion, AStopEndsItPromptlyKeepingTheBest) {
-    Estado e;
+    EspacioCalculo e;
     for (int x = 1; x <= 22; ++x)
         e.cfg.seleccion.NumeroMarcado[x] = true;
     e.cfg.seleccion.CaballoMarcado[1] = true;

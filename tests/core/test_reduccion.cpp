@@ -113,8 +113,8 @@ TEST(Reduccion, FiveOfSevenNumbersIsOneBetFoundInTheFirstCycle) {
     EXPECT_EQ(r.reducidas, 1);
     EXPECT_EQ(r.ciclo, 1);
     EXPECT_EQ(r.ciclos, 1);
-    ASSERT_EQ(e.TablaReducidas.size(), 1u);
-    EXPECT_TRUE(std::is_sorted(e.TablaReducidas[0].begin(), e.TablaReducidas[0].end()));
+    ASSERT_EQ(e.calculo->TablaReducidas.size(), 1u);
+    EXPECT_TRUE(std::is_sorted(e.calculo->TablaReducidas[0].begin(), e.calculo->TablaReducidas[0].end()));
 }
 
 TEST(Reduccion, VariantFollowsTypeNumbersAndMode) {
@@ -255,11 +255,11 @@ TEST(Reduccion, StopBeforeTheFirstResultRecordsNothing) {
         est.cfg.seleccion.NumeroMarcado[x] = true;
     est.cfg.seleccion.CaballoMarcado[1] = true;
     est.cfg.reduccion.tipo = 3;
-    est.TablaReducidas = {Combinacion{1, 2, 3, 4, 5, 6}};
+    CambiarCalculo(est, [](Calculo& c) { c.TablaReducidas = {Combinacion{1, 2, 3, 4, 5, 6}}; });
     std::atomic<bool> ya{true};
     Observador o2(ya);
     EXPECT_EQ(CalcularCombinacion(est, o2, ya).reducidas, 0);
-    EXPECT_EQ(est.TablaReducidas.size(), 1u);
+    EXPECT_EQ(est.calculo->TablaReducidas.size(), 1u);
 }
 
 // With the random option off a run repeats exactly; with it on, results still keep the guarantee.

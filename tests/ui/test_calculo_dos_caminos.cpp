@@ -123,11 +123,11 @@ private slots:
         v.EsperarCalculo();
         v.Control<QLineEdit>("txtOptimizar")->setText(QStringLiteral("0"));
 
-        QCOMPARE(v.estado->nApuestas, r.iniciales);
-        QCOMPARE(static_cast<int32_t>(v.estado->TablaCondicionadas.size()), r.condicionadas);
-        QCOMPARE(v.estado->EliminadasFiltro, cli.EliminadasFiltro);
-        QCOMPARE(static_cast<int32_t>(v.estado->TablaReducidas.size()), r.optimizadas);
-        QCOMPARE(v.estado->TablaReducidas, cli.TablaReducidas);
+        QCOMPARE(v.estado->calculo->nApuestas, r.iniciales);
+        QCOMPARE(static_cast<int32_t>(v.estado->calculo->TablaCondicionadas.size()), r.condicionadas);
+        QCOMPARE(v.estado->calculo->EliminadasFiltro, cli.calculo->EliminadasFiltro);
+        QCOMPARE(static_cast<int32_t>(v.estado->calculo->TablaReducidas.size()), r.optimizadas);
+        QCOMPARE(v.estado->calculo->TablaReducidas, cli.calculo->TablaReducidas);
         QCOMPARE(v.Texto("txtApuestasReducidas"), QString::number(r.optimizadas));
     }
 };

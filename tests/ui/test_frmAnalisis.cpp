@@ -24,7 +24,7 @@ struct Analisis {
 
     Analisis(const std::vector<praxi::Combinacion>& apuestas, int caballo) {
         prueba::GuionCompleto();
-        estado.TablaReducidas = apuestas;
+        praxi::CambiarCalculo(estado, [&apuestas](praxi::Calculo& c) { c.TablaReducidas = apuestas; });
         estado.cfg.seleccion.CaballoMarcado[static_cast<size_t>(caballo)] = true;
         w = std::make_unique<frmAnalisis>(estado, static_cast<int32_t>(apuestas.size()));
         w->show();
@@ -91,7 +91,7 @@ private slots:
     void soloLasApuestasPedidas() {
         prueba::GuionCompleto();
         praxi::Estado estado;
-        estado.TablaReducidas = kTres;
+        praxi::CambiarCalculo(estado, [](praxi::Calculo& c) { c.TablaReducidas = kTres; });
         estado.cfg.seleccion.CaballoMarcado[4] = true;
         frmAnalisis w(estado, 1);
         w.show();

@@ -34,7 +34,7 @@ struct Escrutador {
 
     Escrutador(const std::vector<praxi::Combinacion>& apuestas, int caballo, std::vector<int> marcados = {}) {
         prueba::GuionCompleto();
-        estado.TablaReducidas = apuestas;
+        praxi::CambiarCalculo(estado, [&apuestas](praxi::Calculo& c) { c.TablaReducidas = apuestas; });
         estado.cfg.seleccion.CaballoMarcado[static_cast<size_t>(caballo)] = true;
         if (marcados.empty())
             for (const auto& a : apuestas)
@@ -42,7 +42,9 @@ struct Escrutador {
                     estado.cfg.seleccion.NumeroMarcado[x] = true;
         for (int x : marcados)
             estado.cfg.seleccion.NumeroMarcado[static_cast<size_t>(x)] = true;
-        w = std::make_unique<frmEscrutar>(estado, static_cast<int32_t>(apuestas.size()));
+        w = std::make_unique<frmEscrutar>(
+            estado, [this](const praxi::CombinacionGanadora& g) { estado.cfg.ganadora = g; },
+            static_cast<int32_t>(apuestas.size()));
         w->FijarSemilla(11);
         w->show();
         Esperar();

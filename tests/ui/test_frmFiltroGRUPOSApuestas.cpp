@@ -270,7 +270,7 @@ private slots:
             const bool cambia = k >= desde && k <= hasta;
             const QString rango = cambia ? eleccion[2] + "-" + eleccion[3] : QStringLiteral("0-6");
             QCOMPARE(despues[k - 1], antes[k - 1].left(22) + rango);
-            QCOMPARE(int(e.v.estado->grupos->grupo[1][k].minimo), cambia ? eleccion[2].toInt() : 0);
+            QCOMPARE(int(e.v.estado->entradas.grupos->grupo[1][k].minimo), cambia ? eleccion[2].toInt() : 0);
         }
     }
 
@@ -415,7 +415,9 @@ private slots:
         s.cfg.chkFiltros.fill(false);
         s.cfg.chkFiltros[praxi::kGruposApuestas] = true;
         const auto condicionadas = [&s](int grupo) {
-            auto copia = praxi::CopiaParaCalculo(s);
+            auto copia = std::make_unique<praxi::EspacioCalculo>();
+            copia->cfg = s.cfg;
+            *copia->entradas.grupos = *s.entradas.grupos;
             for (int g = 1; g <= praxi::kNumGruposApuestas; ++g)
                 if (g != grupo)
                     copia->cfg.filtros.NombreFicheroGrupo[g].clear();

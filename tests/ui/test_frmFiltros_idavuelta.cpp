@@ -141,7 +141,7 @@ praxi::EliminadasPorFiltro Esperadas(const praxi::Estado& e) {
     std::vector<uint8_t> eliminada(apuestas.size(), 0);
     praxi::ContextoFiltros c{apuestas, jugados, eliminada};
     praxi::EliminadasPorFiltro r{};
-    praxi::AplicarFiltros(e.cfg.chkFiltros, e.cfg.filtros, *e.grupos, c, r);
+    praxi::AplicarFiltros(e.cfg.chkFiltros, e.cfg.filtros, *e.entradas.grupos, c, r);
     return r;
 }
 
@@ -172,7 +172,7 @@ private slots:
         v.EsperarCalculo();
         const praxi::EliminadasPorFiltro esperadas = Esperadas(*v.estado);
         QVERIFY(esperadas[c.filtro] > 0 && esperadas[c.filtro] < 924); // the edit really filters
-        QCOMPARE(v.estado->EliminadasFiltro, esperadas);
+        QCOMPARE(v.estado->calculo->EliminadasFiltro, esperadas);
         QCOMPARE(v.Control<QLabel>(QStringLiteral("lblNumeroELiminadas_%1").arg(c.filtro))->text(),
                  praxi::ficheros::FormatoMiles(esperadas[c.filtro]));
         QCOMPARE(v.Texto("txtApuestasCondicionadas"), praxi::ficheros::FormatoMiles(924 - esperadas[c.filtro]));

@@ -39,9 +39,11 @@ std::unique_ptr<praxi::Estado> EstadoDe(int n, std::vector<Combinacion> reducida
     auto e = std::make_unique<praxi::Estado>();
     for (int x = 1; x <= n; ++x)
         e->cfg.seleccion.NumeroMarcado[x] = true;
-    e->jugados = praxi::NumerosJugados::Desde(e->cfg.seleccion);
-    e->TablaCondicionadas = praxi::GenerarCombinaciones(n);
-    e->TablaReducidas = std::move(reducidas);
+    praxi::CambiarCalculo(*e, [&](praxi::Calculo& c) {
+        c.jugados = praxi::NumerosJugados::Desde(e->cfg.seleccion);
+        c.TablaCondicionadas = praxi::GenerarCombinaciones(n);
+        c.TablaReducidas = std::move(reducidas);
+    });
     return e;
 }
 
@@ -68,7 +70,7 @@ struct Garantias {
         praxi::ui::Shell::ActivarGuion(true);
         praxi::ui::Shell::LimpiarAbiertos();
         if (condicionadas < 0)
-            condicionadas = static_cast<int64_t>(estado->TablaCondicionadas.size());
+            condicionadas = static_cast<int64_t>(estado->calculo->TablaCondicionadas.size());
         w = std::make_unique<frmGarantiasTOTAL>(*estado, condicionadas, opciones);
         w->show();
     }
@@ -171,7 +173,7 @@ private slots:
         auto e = EstadoDe(numeros, {Combinacion{1, 2, 3, 4, 5, 6}});
         e->cfg.desdeFichero = desdeFichero;
         if (desdeFichero)
-            e->ApuestasImportadas = {Combinacion{1, 2, 3, 4, 5, 6}, Combinacion{2, 3, 4, 5, 6, 7}};
+            e->entradas.ApuestasImportadas = {Combinacion{1, 2, 3, 4, 5, 6}, Combinacion{2, 3, 4, 5, 6, 7}};
         Garantias g(std::move(e), condicionadas);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(g.Etiqueta(QStringLiteral("lbltitulo_%1").arg(i)), titulos[i]);
@@ -195,7 +197,7 @@ private slots:
         QFETCH(QString, combinaciones);
         auto e = EstadoDe(7, {Combinacion{1, 2, 3, 4, 5, 6}});
         e->cfg.desdeFichero = true;
-        e->ApuestasImportadas = {Combinacion{1, 2, 3, 4, 5, 6}, Combinacion{2, 3, 4, 5, 6, 7}};
+        e->entradas.ApuestasImportadas = {Combinacion{1, 2, 3, 4, 5, 6}, Combinacion{2, 3, 4, 5, 6, 7}};
         Garantias g(std::move(e));
         g.Control<QComboBox>("cboTipoGarantias")->setCurrentIndex(2);
         g.Esperar();
@@ -282,8 +284,8 @@ private slots:
         const QJsonObject tabla = json["tablas"].toArray().first().toObject();
 
         Garantias g(EstadoCli(calculo));
-        QCOMPARE(json["apuestas"].toInt(), static_cast<int>(g.estado->TablaReducidas.size()));
-        QVERIFY(g.estado->TablaReducidas.size() > 1);
+        QCOMPARE(json["apuestas"].toInt(), static_cast<int>(g.estado->calculo->TablaReducidas.size()));
+        QVERIFY(g.estado->calculo->TablaReducidas.size() > 1);
         g.Control<QRadioButton>(QStringLiteral("optTipoGarantias_%1").arg(sistema))->click();
         g.Control<QComboBox>("cboTipoGarantias")->setCurrentIndex(tipo);
         g.Calcular();

@@ -166,11 +166,12 @@ private slots:
         }
         prueba::GuionCompleto();
         praxi::Estado estado;
-        estado.TablaReducidas = {{2, 9, 13, 14, 25, 31}};
+        praxi::CambiarCalculo(estado, [](praxi::Calculo& c) { c.TablaReducidas = {{2, 9, 13, 14, 25, 31}}; });
         estado.cfg.seleccion.CaballoMarcado[2] = true;
-        for (const uint8_t x : estado.TablaReducidas.front())
+        for (const uint8_t x : estado.calculo->TablaReducidas.front())
             estado.cfg.seleccion.NumeroMarcado[x] = true;
-        praxi::ui::frmEscrutar w(estado, 1);
+        praxi::ui::frmEscrutar w(
+            estado, [&estado](const praxi::CombinacionGanadora& g) { estado.cfg.ganadora = g; }, 1);
         w.show();
         QTRY_VERIFY(!w.Ocupado());
         auto* lista = prueba::Hijo<QComboBox>(&w, "cboSorteoHistorico");

@@ -259,12 +259,12 @@ private slots:
         QCOMPARE(v.Texto("txtFicheroASCII"), QStringLiteral("sistema.txt"));
         QCOMPARE(v.Marcados(), std::vector<int>{5});
 
-        v.estado->ApuestasImportadas = {{1, 2, 3, 4, 5, 6}};
+        v.estado->entradas.ApuestasImportadas = {{1, 2, 3, 4, 5, 6}};
         Mensajes::ResponderSiguiente(true);
         v.Pulsar("optBase_0");
         QVERIFY(!v.estado->cfg.desdeFichero);
         QVERIFY(v.Texto("txtFicheroASCII").isEmpty());
-        QCOMPARE(v.estado->ApuestasImportadas.size(), 1u); // the name and marks go, the table stays
+        QCOMPARE(v.estado->entradas.ApuestasImportadas.size(), 1u); // the name and marks go, the table stays
         QVERIFY(v.Marcados().empty());
         QVERIFY(v.Control("lblNumero_0")->isEnabled());
     }

@@ -73,8 +73,8 @@ private slots:
         for (const char* caja : {"txtApuestasIniciales", "txtApuestasCondicionadas", "txtApuestasReducidas"})
             QCOMPARE(v.Texto(caja), QStringLiteral("28"));
         QCOMPARE(v.Control("txtApuestasReducidas")->toolTip(), QStringLiteral("28,00 Euros"));
-        QCOMPARE(v.estado->TablaReducidas.size(), size_t{28});
-        QCOMPARE(v.estado->TablaReducidas.front(), (praxi::Combinacion{3, 5, 8, 13, 21, 22}));
+        QCOMPARE(v.estado->calculo->TablaReducidas.size(), size_t{28});
+        QCOMPARE(v.estado->calculo->TablaReducidas.front(), (praxi::Combinacion{3, 5, 8, 13, 21, 22}));
         QVERIFY(!v.w->CombinacionGuardada());
         QVERIFY(!v.Control("picVentanaEspera")->isVisible());
         QVERIFY(v.Control("lblNumero_0")->isEnabled());
@@ -92,7 +92,7 @@ private slots:
         v.Pulsar("chkFiltros_0"); // DISTANCIAS with no bounds: removes nothing, shows "0"
         std::atomic<bool> soltar{false};
         v.w->FijarMotorGeneracion(
-            [&soltar](praxi::Estado& e, const praxi::AvisoFiltro& aviso, const std::atomic<bool>* detener) {
+            [&soltar](praxi::EspacioCalculo& e, const praxi::AvisoFiltro& aviso, const std::atomic<bool>* detener) {
                 while (!soltar && !*detener)
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 return praxi::GenerarYFiltrar(e, aviso, detener);
@@ -123,7 +123,7 @@ private slots:
     // A stop asked from another thread (the window going away) ends generation and filters
     // promptly; the window's tables are left as they were.
     void detenerLaGeneracionDesdeOtroHilo() {
-        praxi::Estado e;
+        praxi::EspacioCalculo e;
         for (int n = 1; n <= praxi::kMaxNumero; ++n)
             e.cfg.seleccion.NumeroMarcado[n] = true;
         e.cfg.seleccion.CaballoMarcado[1] = true;
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(v.Control<QLabel>("lblNumeroELiminadas_0")->text(), QStringLiteral("-"));
         QCOMPARE(v.Texto("txtApuestasCondicionadas"), QStringLiteral("0"));
         QCOMPARE(v.Texto("txtApuestasReducidas"), QStringLiteral("0"));
-        QVERIFY(v.estado->TablaReducidas.empty());
+        QVERIFY(v.estado->calculo->TablaReducidas.empty());
     }
 
     void avisoGruposDeApuestas() {
@@ -192,7 +192,7 @@ private slots:
         v.EsperarCalculo();
         QVERIFY(vista);
         QTRY_VERIFY(VentanaProceso(v) == nullptr);
-        const size_t reducidas = v.estado->TablaReducidas.size();
+        const size_t reducidas = v.estado->calculo->TablaReducidas.size();
         QVERIFY(reducidas > 0 && reducidas < 210);
         QCOMPARE(v.Texto("txtApuestasCondicionadas"), QStringLiteral("210"));
         QCOMPARE(v.Texto("txtApuestasReducidas"), QString::number(reducidas));
@@ -210,8 +210,8 @@ private slots:
         v.Clic("lblCalcular");
         v.EsperarCalculo();
         QCOMPARE(v.Texto("txtPorcentaje"), QStringLiteral("100"));
-        QCOMPARE(v.Texto("txtApuestasReducidas"), QString::number(v.estado->TablaReducidas.size()));
-        QVERIFY(!v.estado->TablaReducidas.empty());
+        QCOMPARE(v.Texto("txtApuestasReducidas"), QString::number(v.estado->calculo->TablaReducidas.size()));
+        QVERIFY(!v.estado->calculo->TablaReducidas.empty());
     }
 
     // DETENER during the cycles keeps the best result found so far.
@@ -229,8 +229,8 @@ private slots:
         detener->click();
         v.EsperarCalculo();
         QTRY_VERIFY(VentanaProceso(v) == nullptr);
-        QVERIFY(!v.estado->TablaReducidas.empty());
-        QCOMPARE(v.Texto("txtApuestasReducidas"), QString::number(v.estado->TablaReducidas.size()));
+        QVERIFY(!v.estado->calculo->TablaReducidas.empty());
+        QCOMPARE(v.Texto("txtApuestasReducidas"), QString::number(v.estado->calculo->TablaReducidas.size()));
         QVERIFY(v.Control("lblNumero_0")->isEnabled());
     }
 
@@ -242,7 +242,7 @@ private slots:
         v.ClicCaballo(9);
         v.Clic("lblCalcular");
         v.EsperarCalculo();
-        QCOMPARE(v.estado->TablaReducidas.size(), size_t{7});
+        QCOMPARE(v.estado->calculo->TablaReducidas.size(), size_t{7});
 
         v.w->FijarMotorReduccion(
             [](const praxi::EntradaReduccion&, praxi::ObservadorReduccion& obs, std::atomic<bool>& detener) {
@@ -257,7 +257,7 @@ private slots:
         VentanaProceso(v)->findChild<QAbstractButton*>("cmdDETENER")->click();
         v.EsperarCalculo();
         QVERIFY(Mensajes::Mostrados().isEmpty());
-        QVERIFY(v.estado->TablaReducidas.empty());
+        QVERIFY(v.estado->calculo->TablaReducidas.empty());
         QCOMPARE(v.Texto("txtApuestasReducidas"), QStringLiteral("0"));
         QCOMPARE(v.Control("txtApuestasReducidas")->toolTip(), QStringLiteral("0,00 Euros"));
         QCOMPARE(v.Texto("txtApuestasCondicionadas"), QStringLiteral("7"));

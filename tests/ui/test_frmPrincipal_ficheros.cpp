@@ -71,8 +71,8 @@ private slots:
         v.EsperarCalculo();
         QVERIFY(Mensajes::Mostrados().isEmpty());
         QCOMPARE(v.Texto("txtApuestasReducidas"), QStringLiteral("2"));
-        QVERIFY(!v.estado->TodasPresentes);
-        QCOMPARE(v.estado->TablaReducidas.front(), (praxi::Combinacion{1, 2, 3, 4, 5, 6}));
+        QVERIFY(!v.estado->calculo->TodasPresentes);
+        QCOMPARE(v.estado->calculo->TablaReducidas.front(), (praxi::Combinacion{1, 2, 3, 4, 5, 6}));
     }
 
     void importarRechazadoOFallido() {

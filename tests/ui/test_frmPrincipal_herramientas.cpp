@@ -197,9 +197,9 @@ private slots:
         importada.EsperarCalculo();
 
         QVERIFY(v.estado->cfg.desdeFichero);
-        QCOMPARE(v.estado->ApuestasImportadas.size(), size_t{40});
-        QVERIFY(v.estado->ApuestasImportadas == importada.estado->ApuestasImportadas);
-        QVERIFY(v.estado->TablaReducidas == importada.estado->TablaReducidas);
+        QCOMPARE(v.estado->entradas.ApuestasImportadas.size(), size_t{40});
+        QVERIFY(v.estado->entradas.ApuestasImportadas == importada.estado->entradas.ApuestasImportadas);
+        QVERIFY(v.estado->calculo->TablaReducidas == importada.estado->calculo->TablaReducidas);
         QCOMPARE(v.Marcados(), importada.Marcados());
         QCOMPARE(v.estado->cfg.seleccion.CaballoJugado(), 9);
         QCOMPARE(v.estado->cfg.ficheroASCII, importada.estado->cfg.ficheroASCII);

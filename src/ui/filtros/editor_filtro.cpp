@@ -13,11 +13,13 @@
 #include "ui/servicios/mensajes.h"
 #include "ui/servicios/teclado.h"
 #include "ui/servicios/ventanas.h"
+#include "ui/widgets/fabrica.h"
 
 namespace praxi::ui {
 
-EditorFiltro::EditorFiltro(praxi::Estado& estado, int filtro, ActivarFiltro activar, QWidget* padre)
-    : QDialog(padre), estado_(estado), p_(estado.cfg.filtros), filtro_(filtro), activar_(std::move(activar)) {
+EditorFiltro::EditorFiltro(const EdicionFiltro& edicion, int filtro, ActivarFiltro activar, QWidget* padre)
+    : QDialog(padre), seleccion_(edicion.seleccion), p_(edicion.filtros), filtro_(filtro),
+      activar_(std::move(activar)) {
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
@@ -152,14 +154,6 @@ QString ListaValores(const praxi::Fila7& fila) {
         if (fila[v] == 1)
             valores.append(QString::number(v));
     return valores.join(QLatin1Char(','));
-}
-
-QLabel* Titular(const QString& texto, QWidget* padre) {
-    auto* l = new QLabel(texto, padre);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
 }
 
 } // namespace praxi::ui

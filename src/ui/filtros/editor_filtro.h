@@ -1,5 +1,5 @@
 #pragma once
-// What every filter editor shares: a modal dialog on the program state that ticks its filter's
+// What every filter editor shares: a modal dialog on the filter options that ticks its filter's
 // switch on the main window when the player edits, a "&Volver" button, and a closing check that
 // every way of closing goes through (the button, the close box, Escape).
 
@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calculo.h"
+#include "core/juego.h"
+#include "core/parametros_filtros.h"
+#include "ui/widgets/fabrica.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -19,13 +21,20 @@ class QPushButton;
 
 namespace praxi::ui {
 
+// What a filter editor may touch: the filter options it edits (part of the setup) and, only to
+// read, the marked numbers. Nothing else of the program's state reaches an editor.
+struct EdicionFiltro {
+    praxi::ParametrosFiltros& filtros;
+    const praxi::Seleccion& seleccion;
+};
+
 class EditorFiltro : public QDialog {
     Q_OBJECT
 public:
     // Ticks the switch of filter i on the main window.
     using ActivarFiltro = std::function<void(int filtro)>;
 
-    EditorFiltro(praxi::Estado& estado, int filtro, ActivarFiltro activar, QWidget* padre);
+    EditorFiltro(const EdicionFiltro& edicion, int filtro, ActivarFiltro activar, QWidget* padre);
 
     void done(int resultado) override;
     void reject() override;
@@ -63,7 +72,7 @@ protected:
 
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
-    praxi::Estado& estado_;
+    const praxi::Seleccion& seleccion_;
     praxi::ParametrosFiltros& p_;
 
 private:
@@ -77,8 +86,5 @@ private:
 
 // "0,2,3": the values whose flag is 1, ascending, joined by commas.
 QString ListaValores(const praxi::Fila7& fila);
-
-// A bold caption.
-QLabel* Titular(const QString& texto, QWidget* padre = nullptr);
 
 } // namespace praxi::ui

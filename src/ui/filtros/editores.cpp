@@ -11,25 +11,25 @@
 
 namespace praxi::ui {
 
-EditorFiltro* CrearEditorFiltro(int filtro, praxi::Estado& estado, EditorFiltro::ActivarFiltro activar,
+EditorFiltro* CrearEditorFiltro(int filtro, const EdicionFiltro& edicion, EditorFiltro::ActivarFiltro activar,
                                 QWidget* padre) {
     switch (filtro) {
     case praxi::kDistancias:
-        return new frmFiltroDISTANCIAS(estado, std::move(activar), padre);
+        return new frmFiltroDISTANCIAS(edicion, std::move(activar), padre);
     case praxi::kGrupos:
-        return new frmFiltroGRUPOS(estado, std::move(activar), padre);
+        return new frmFiltroGRUPOS(edicion, std::move(activar), padre);
     case praxi::kGruposRelacionados:
-        return new frmFiltroGRURELACIONADOS(estado, std::move(activar), padre);
+        return new frmFiltroGRURELACIONADOS(edicion, std::move(activar), padre);
     case praxi::kParesImpares:
-        return new frmFiltroPARESIMPARES(estado, std::move(activar), padre);
+        return new frmFiltroPARESIMPARES(edicion, std::move(activar), padre);
     case praxi::kSeguidos:
-        return new frmFiltroSEGUIDOS(estado, std::move(activar), padre);
+        return new frmFiltroSEGUIDOS(edicion, std::move(activar), padre);
     case praxi::kSumas:
-        return new frmFiltroSUMAS(estado, std::move(activar), padre);
+        return new frmFiltroSUMAS(edicion, std::move(activar), padre);
     case praxi::kTerminaciones:
-        return new frmFiltroTERMINACIONES(estado, std::move(activar), padre);
+        return new frmFiltroTERMINACIONES(edicion, std::move(activar), padre);
     case praxi::kPosiciones:
-        return new frmFiltroPOSICIONES(estado, std::move(activar), padre);
+        return new frmFiltroPOSICIONES(edicion, std::move(activar), padre);
     default:
         return nullptr;
     }

@@ -7,6 +7,7 @@ namespace praxi::ui {
 
 // A new editor of filter `filtro` (a child of `padre`, not shown yet); nullptr for a filter
 // whose editor this version does not have.
-EditorFiltro* CrearEditorFiltro(int filtro, praxi::Estado& estado, EditorFiltro::ActivarFiltro activar, QWidget* padre);
+EditorFiltro* CrearEditorFiltro(int filtro, const EdicionFiltro& edicion, EditorFiltro::ActivarFiltro activar,
+                                QWidget* padre);
 
 } // namespace praxi::ui

@@ -8,6 +8,7 @@
 
 #include "ui/recursos/iconos.h"
 #include "ui/servicios/ventanas.h"
+#include "ui/widgets/fabrica.h"
 
 namespace praxi::ui {
 
@@ -21,14 +22,9 @@ const QString kAspecto = QStringLiteral(
     "QPushButton:focus { border: 2px solid rgb(255,140,0); }"
     "QPushButton:disabled { color: rgb(165,165,165); background: rgb(240,240,240); }");
 
+// The two list buttons: the shared icon button, with the hand the program's clickable icons show.
 QToolButton* Imagen(const QString& nombre, const QString& icono, const QString& ayuda, QWidget* padre) {
-    auto* b = new QToolButton(padre);
-    b->setObjectName(nombre);
-    b->setIcon(IconoPraxi(icono));
-    b->setIconSize(QSize(22, 22));
-    b->setAutoRaise(true);
-    b->setToolTip(ayuda);
-    b->setAccessibleName(ayuda);
+    QToolButton* b = BotonIcono(nombre, icono, ayuda, 22, padre);
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }

@@ -18,14 +18,14 @@ const std::array<const char*, 6> kPares{"(números 1 y 2)", "(números 2 y 3)", 
 
 } // namespace
 
-frmFiltroDISTANCIAS::frmFiltroDISTANCIAS(praxi::Estado& estado, ActivarFiltro activar, QWidget* padre)
-    : EditorFiltro(estado, praxi::kDistancias, std::move(activar), padre) {
+frmFiltroDISTANCIAS::frmFiltroDISTANCIAS(const EdicionFiltro& edicion, ActivarFiltro activar, QWidget* padre)
+    : EditorFiltro(edicion, praxi::kDistancias, std::move(activar), padre) {
     setObjectName(QStringLiteral("frmFiltroDISTANCIAS"));
     setWindowTitle(QStringLiteral("DISTANCIAS"));
     auto* g = new QGridLayout;
     g->setHorizontalSpacing(8);
-    g->addWidget(Titular(QStringLiteral("Min.")), 0, 1, Qt::AlignCenter);
-    g->addWidget(Titular(QStringLiteral("Máx.")), 0, 3, Qt::AlignCenter);
+    g->addWidget(Titulo(QStringLiteral("Min.")), 0, 1, Qt::AlignCenter);
+    g->addWidget(Titulo(QStringLiteral("Máx.")), 0, 3, Qt::AlignCenter);
     for (int k = 0; k < 6; ++k) {
         const QString par = QString::fromLatin1(praxi::kParesDistancia[k]);
         const QString fila = QString::fromUtf8(kFilas[k]);

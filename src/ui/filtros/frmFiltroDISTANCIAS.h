@@ -11,7 +11,7 @@ namespace praxi::ui {
 class frmFiltroDISTANCIAS : public EditorFiltro {
     Q_OBJECT
 public:
-    frmFiltroDISTANCIAS(praxi::Estado& estado, ActivarFiltro activar, QWidget* padre);
+    frmFiltroDISTANCIAS(const EdicionFiltro& edicion, ActivarFiltro activar, QWidget* padre);
 
 protected:
     bool ComprobarCierre() override;

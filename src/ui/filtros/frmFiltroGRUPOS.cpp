@@ -20,8 +20,8 @@ QString TituloGrupo(int grupo) {
 
 } // namespace
 
-frmFiltroGRUPOS::frmFiltroGRUPOS(praxi::Estado& estado, ActivarFiltro activar, QWidget* padre)
-    : EditorFiltro(estado, praxi::kGrupos, std::move(activar), padre),
+frmFiltroGRUPOS::frmFiltroGRUPOS(const EdicionFiltro& edicion, ActivarFiltro activar, QWidget* padre)
+    : EditorFiltro(edicion, praxi::kGrupos, std::move(activar), padre),
       bloques_(new NavegadorBloques(p_.BloqueGrupos, praxi::kBloquesGrupos, {}, this)) {
     setObjectName(QStringLiteral("frmFiltroGRUPOS"));
     setWindowTitle(QStringLiteral("GRUPOS DE NUMEROS (Máx. ") + QString::number(praxi::kMaxGrupos) + QLatin1Char(')'));
@@ -29,7 +29,7 @@ frmFiltroGRUPOS::frmFiltroGRUPOS(praxi::Estado& estado, ActivarFiltro activar, Q
     g->setHorizontalSpacing(12);
     for (int k = 0; k < 3; ++k) {
         auto* panel = new PanelNumeros(k, QStringLiteral("lblTitGrupo"), TituloGrupo(Grupo(k)), this);
-        panel->Habilitar(estado_.cfg.seleccion);
+        panel->Habilitar(seleccion_);
         paneles_[k] = panel;
         txtAciertos_[k] = CajaLista(QStringLiteral("txtAciertos_") + QString::number(k), QString());
         auto* cmd = new QPushButton(QStringLiteral("Modificar"), this);

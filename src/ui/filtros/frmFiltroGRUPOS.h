@@ -14,7 +14,7 @@ class PanelNumeros;
 class frmFiltroGRUPOS : public EditorFiltro {
     Q_OBJECT
 public:
-    frmFiltroGRUPOS(praxi::Estado& estado, ActivarFiltro activar, QWidget* padre);
+    frmFiltroGRUPOS(const EdicionFiltro& edicion, ActivarFiltro activar, QWidget* padre);
 
 protected:
     bool ComprobarCierre() override;

@@ -25,24 +25,11 @@
 #include "ui/servicios/trabajo.h"
 #include "ui/servicios/ventanas.h"
 #include "ui/widgets/caja_fichero.h"
+#include "ui/widgets/fabrica.h"
 
 namespace praxi::ui {
 
 namespace {
-
-template <typename W> W* Nombrar(W* w, const QString& nombre, const QString& accesible) {
-    w->setObjectName(nombre);
-    w->setAccessibleName(accesible);
-    return w;
-}
-
-QLabel* Titulo(const QString& texto) {
-    auto* l = new QLabel(texto);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
 
 QComboBox* Lista(const QString& nombre, const QString& accesible) {
     auto* c = Nombrar(new QComboBox, nombre, accesible);
@@ -87,8 +74,8 @@ const QString kNota = QStringLiteral(
 
 } // namespace
 
-frmFiltroGRUPOSApuestas::frmFiltroGRUPOSApuestas(praxi::Estado& estado, QWidget* padre)
-    : QDialog(padre), estado_(estado) {
+frmFiltroGRUPOSApuestas::frmFiltroGRUPOSApuestas(const EdicionGruposApuestas& edicion, QWidget* padre)
+    : QDialog(padre), edicion_(edicion) {
     setObjectName(QStringLiteral("frmFiltroGRUPOSApuestas"));
     setWindowTitle(QStringLiteral("GRUPOS DE APUESTAS"));
     setModal(true);
@@ -100,7 +87,7 @@ frmFiltroGRUPOSApuestas::frmFiltroGRUPOSApuestas(praxi::Estado& estado, QWidget*
     Conectar();
 
     // Load: group 1, the index lists on their first entry, the hit lists 0..6 on 0 and 6.
-    estado_.cfg.filtros.BloqueGruposApuestas = 1;
+    edicion_.filtros.BloqueGruposApuestas = 1;
     for (QComboBox* c : {cboAciertosMIN_, cboAciertosMAX_})
         for (int v = 0; v <= praxi::kNumerosPorApuesta; ++v)
             c->addItem(QString::number(v));
@@ -112,12 +99,7 @@ frmFiltroGRUPOSApuestas::frmFiltroGRUPOSApuestas(praxi::Estado& estado, QWidget*
 frmFiltroGRUPOSApuestas::~frmFiltroGRUPOSApuestas() = default;
 
 QToolButton* frmFiltroGRUPOSApuestas::BotonImagen(const QString& nombre, const QString& icono, const QString& ayuda) {
-    auto* b = Nombrar(new QToolButton, nombre, ayuda);
-    b->setIcon(IconoPraxi(icono));
-    b->setIconSize(QSize(22, 22));
-    // The raised frame of an auto-raise button is the highlight while the mouse is over it.
-    b->setAutoRaise(true);
-    b->setToolTip(ayuda);
+    QToolButton* b = BotonIcono(nombre, icono, ayuda);
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::StrongFocus);
     return b;
@@ -323,11 +305,11 @@ void frmFiltroGRUPOSApuestas::Conectar() {
 }
 
 int frmFiltroGRUPOSApuestas::Grupo() const {
-    return std::clamp<int>(estado_.cfg.filtros.BloqueGruposApuestas, 1, praxi::kNumGruposApuestas);
+    return std::clamp<int>(edicion_.filtros.BloqueGruposApuestas, 1, praxi::kNumGruposApuestas);
 }
 
 void frmFiltroGRUPOSApuestas::Activar(bool activo) {
-    estado_.cfg.chkFiltros[praxi::kGruposApuestas] = activo;
+    edicion_.activado = activo;
     emit InterruptorCambiado(activo);
 }
 
@@ -342,13 +324,13 @@ void frmFiltroGRUPOSApuestas::MostrarRangos(int n) {
 
 void frmFiltroGRUPOSApuestas::MostrarGrupo() {
     const int g = Grupo();
-    const auto& p = estado_.cfg.filtros;
+    const auto& p = edicion_.filtros;
     lblNumeroGrupo_->setText(QStringLiteral("GRUPO ") + QString::number(g));
     txtFichero_->setText(QString::fromStdString(p.NombreFicheroGrupo[g]).trimmed());
     txtFichero_->setToolTip(QString());
     MostrarLimites(p.AciertosMinimoGrupo[g], p.AciertosMaximoGrupo[g]);
     const int n = std::clamp(p.NumeroApuestasGrupo[g], 0, praxi::kMaxApuestasGrupo);
-    modelo_->Mostrar(&estado_.grupos->grupo[g], n);
+    modelo_->Mostrar(&edicion_.grupos.grupo[g], n);
     MostrarRangos(n);
     if (n == 0 && txtFichero_->text().isEmpty())
         LimpiarGrupo();
@@ -364,7 +346,7 @@ void frmFiltroGRUPOSApuestas::LimpiarGrupo() {
     txtFichero_->clear();
     txtFichero_->setToolTip(QString());
     MostrarLimites(0, 0);
-    ficheros::BorrarGrupo(Grupo(), estado_.cfg.filtros, *estado_.grupos);
+    ficheros::BorrarGrupo(Grupo(), edicion_.filtros, edicion_.grupos);
 }
 
 void frmFiltroGRUPOSApuestas::MostrarLimites(int32_t minimo, int32_t maximo) {
@@ -381,7 +363,7 @@ void frmFiltroGRUPOSApuestas::NormalizarLimites() {
 // The name and the two bounds typed reach the state only here (group change and closing).
 void frmFiltroGRUPOSApuestas::GuardarGrupoActual() {
     NormalizarLimites();
-    auto& p = estado_.cfg.filtros;
+    auto& p = edicion_.filtros;
     const int g = Grupo();
     p.NombreFicheroGrupo[g] = txtFichero_->text().trimmed().toStdString();
     p.AciertosMinimoGrupo[g] = LeerLimite(txtAciertosMINIMO_);
@@ -393,7 +375,7 @@ void frmFiltroGRUPOSApuestas::CambiarGrupo(int paso) {
     if (destino < 1 || destino > praxi::kNumGruposApuestas)
         return;
     GuardarGrupoActual();
-    estado_.cfg.filtros.BloqueGruposApuestas = static_cast<int16_t>(destino);
+    edicion_.filtros.BloqueGruposApuestas = static_cast<int16_t>(destino);
     MostrarGrupo();
     // The focus stays on a usable group button.
     if (!cmdMASBloque_->isEnabled())

@@ -19,6 +19,14 @@ class QToolButton;
 
 namespace praxi::ui {
 
+// What the editor may touch: the filter's options and switch (part of the setup) and the
+// reference bets of the four groups (an input of the calculation).
+struct EdicionGruposApuestas {
+    praxi::ParametrosFiltros& filtros;
+    bool& activado;
+    praxi::ApuestasDeGrupos& grupos;
+};
+
 class CajaFichero;
 class ModeloApuestasGrupo;
 class ModeloIndices;
@@ -27,7 +35,7 @@ class TrabajoSegundoPlano;
 class frmFiltroGRUPOSApuestas : public QDialog {
     Q_OBJECT
 public:
-    explicit frmFiltroGRUPOSApuestas(praxi::Estado& estado, QWidget* padre = nullptr);
+    explicit frmFiltroGRUPOSApuestas(const EdicionGruposApuestas& edicion, QWidget* padre = nullptr);
     ~frmFiltroGRUPOSApuestas() override;
 
     // A load or a save is running on the worker (the controls are locked meanwhile).
@@ -87,7 +95,7 @@ private:
     void Bloquear(bool bloquear);
     void Fallo(const QString& descripcion);
 
-    praxi::Estado& estado_;
+    EdicionGruposApuestas edicion_;
     TrabajoSegundoPlano* trabajo_ = nullptr;
     ModeloApuestasGrupo* modelo_ = nullptr;
     ModeloIndices* indices_ = nullptr;

@@ -80,14 +80,14 @@ void frmFiltroGRUPOSApuestas::Fallo(const QString& descripcion) {
 // Group g of the worker's tables becomes the group shown.
 void frmFiltroGRUPOSApuestas::Adoptar(const GrupoLeido& r) {
     const int g = r.grupo;
-    auto& p = estado_.cfg.filtros;
+    auto& p = edicion_.filtros;
     const auto& leidos = *r.parametros;
     p.NombreFicheroGrupo[g] = leidos.NombreFicheroGrupo[g];
     p.NumeroApuestasGrupo[g] = leidos.NumeroApuestasGrupo[g];
     p.AciertosMinimoGrupo[g] = leidos.AciertosMinimoGrupo[g];
     p.AciertosMaximoGrupo[g] = leidos.AciertosMaximoGrupo[g];
     modelo_->Mostrar(nullptr, 0); // the list must not read the table while it is replaced
-    estado_.grupos->grupo[g] = r.apuestas->grupo[g];
+    edicion_.grupos.grupo[g] = r.apuestas->grupo[g];
 }
 
 void frmFiltroGRUPOSApuestas::CargarTexto() {
@@ -129,7 +129,7 @@ void frmFiltroGRUPOSApuestas::TextoCargado(GrupoLeido r) {
     const QString ruta = txtFichero_->toolTip();
     const int n = r.parametros->NumeroApuestasGrupo[r.grupo];
     Adoptar(r);
-    modelo_->Mostrar(&estado_.grupos->grupo[r.grupo], n);
+    modelo_->Mostrar(&edicion_.grupos.grupo[r.grupo], n);
     MostrarRangos(n);
     txtFichero_->setText(nombre);
     txtFichero_->setToolTip(ruta);
@@ -156,7 +156,7 @@ void frmFiltroGRUPOSApuestas::Modificar() {
         Mensajes::Mostrar(this, kErrorRangoApuestas, Mensajes::Icono::Error);
         return;
     }
-    auto& tabla = estado_.grupos->grupo[Grupo()];
+    auto& tabla = edicion_.grupos.grupo[Grupo()];
     for (int k = desde; k <= hasta; ++k) {
         tabla[k].minimo = static_cast<uint8_t>(minimo);
         tabla[k].maximo = static_cast<uint8_t>(maximo);
@@ -186,10 +186,10 @@ void frmFiltroGRUPOSApuestas::GuardarXML() {
     datos.nombre = txtFichero_->text();
     datos.minimo = txtAciertosMINIMO_->text();
     datos.maximo = txtAciertosMAXIMO_->text();
-    datos.activado = estado_.cfg.chkFiltros[praxi::kGruposApuestas];
+    datos.activado = edicion_.activado;
     datos.apuestas = modelo_->rowCount();
     auto copia = std::make_shared<praxi::ApuestasDeGrupos>();
-    copia->grupo[g] = estado_.grupos->grupo[g];
+    copia->grupo[g] = edicion_.grupos.grupo[g];
     Bloquear(true);
     trabajo_->Lanzar([ruta, datos, copia](ControlTrabajo&) { return ficheros::GuardarGrupoXML(ruta, datos, *copia); },
                      [this](const ficheros::Guardado& r) {
@@ -252,7 +252,7 @@ void frmFiltroGRUPOSApuestas::XMLLeido(GrupoLeido r) {
 
 // The first group whose bounds cannot hold, as its message; empty when all four can.
 QString frmFiltroGRUPOSApuestas::ComprobarGrupos() const {
-    const auto& p = estado_.cfg.filtros;
+    const auto& p = edicion_.filtros;
     for (int g = 1; g <= praxi::kNumGruposApuestas; ++g) {
         if (p.AciertosMaximoGrupo[g] < p.AciertosMinimoGrupo[g])
             return QStringLiteral("ERROR GRUPO %1: El número de aciertos mínimo ha de ser menor que el máximo").arg(g);
@@ -273,7 +273,7 @@ void frmFiltroGRUPOSApuestas::Volver() {
         Mensajes::Mostrar(this, error, Mensajes::Icono::Error);
         return;
     }
-    const auto& p = estado_.cfg.filtros;
+    const auto& p = edicion_.filtros;
     for (int g = 1; g <= praxi::kNumGruposApuestas; ++g) {
         if (QString::fromStdString(p.NombreFicheroGrupo[g]).trimmed().isEmpty() || p.NumeroApuestasGrupo[g] > 0)
             continue;

@@ -32,8 +32,8 @@ QString TituloSubgrupo(int fila) {
 
 } // namespace
 
-frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(praxi::Estado& estado, ActivarFiltro activar, QWidget* padre)
-    : EditorFiltro(estado, praxi::kGruposRelacionados, std::move(activar), padre),
+frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(const EdicionFiltro& edicion, ActivarFiltro activar, QWidget* padre)
+    : EditorFiltro(edicion, praxi::kGruposRelacionados, std::move(activar), padre),
       bloques_(new NavegadorBloques(
           p_.BloqueGruposRelacionados, praxi::kBloquesRelacionados,
           [](int b) { return QStringLiteral("GRUPO ") + QString::number(b); }, this)),
@@ -50,7 +50,7 @@ frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(praxi::Estado& estado, Activa
     g->setVerticalSpacing(12);
     for (int k = 0; k < 6; ++k) {
         auto* panel = new PanelNumeros(k, QStringLiteral("lblTitGrupo"), TituloSubgrupo(k + 1), picFondo);
-        panel->Habilitar(estado_.cfg.seleccion);
+        panel->Habilitar(seleccion_);
         connect(panel, &PanelNumeros::NumeroConmutado, this, [this, k] {
             paneles_[k]->Guardar(p_.SubgruposNumeros[Fila(k)]);
             Activar();
@@ -115,7 +115,7 @@ QWidget* frmFiltroGRURELACIONADOS::CrearCondiciones() {
     for (int c : {3, 6})
         g->setColumnMinimumWidth(c, 24);
     g->setColumnStretch(9, 1);
-    auto* titulo = Titular(QStringLiteral("ACIERTOS EN CUALQUIERA DE LOS SUBGRUPOS"), caja);
+    auto* titulo = Titulo(QStringLiteral("ACIERTOS EN CUALQUIERA DE LOS SUBGRUPOS"), caja);
     titulo->setObjectName(QStringLiteral("lblTitAciertos"));
     g->addWidget(titulo, 0, 0, 1, 9);
     for (int k = 0; k < 6; ++k) {

@@ -18,7 +18,7 @@ class PanelNumeros;
 class frmFiltroGRURELACIONADOS : public EditorFiltro {
     Q_OBJECT
 public:
-    frmFiltroGRURELACIONADOS(praxi::Estado& estado, ActivarFiltro activar, QWidget* padre);
+    frmFiltroGRURELACIONADOS(const EdicionFiltro& edicion, ActivarFiltro activar, QWidget* padre);
     ~frmFiltroGRURELACIONADOS() override;
 
 protected:

@@ -8,14 +8,14 @@
 
 namespace praxi::ui {
 
-frmFiltroPARESIMPARES::frmFiltroPARESIMPARES(praxi::Estado& estado, ActivarFiltro activar, QWidget* padre)
-    : EditorFiltro(estado, praxi::kParesImpares, std::move(activar), padre) {
+frmFiltroPARESIMPARES::frmFiltroPARESIMPARES(const EdicionFiltro& edicion, ActivarFiltro activar, QWidget* padre)
+    : EditorFiltro(edicion, praxi::kParesImpares, std::move(activar), padre) {
     setObjectName(QStringLiteral("frmFiltroPARESIMPARES"));
     setWindowTitle(QStringLiteral("PARES E IMPARES"));
     auto* g = new QGridLayout;
     g->setHorizontalSpacing(24);
-    g->addWidget(Titular(QStringLiteral("PARES")), 0, 0, Qt::AlignCenter);
-    g->addWidget(Titular(QStringLiteral("IMPARES")), 0, 1, Qt::AlignCenter);
+    g->addWidget(Titulo(QStringLiteral("PARES")), 0, 0, Qt::AlignCenter);
+    g->addWidget(Titulo(QStringLiteral("IMPARES")), 0, 1, Qt::AlignCenter);
     bool marcado = false;
     for (int e = 0; e <= 6; ++e) {
         const QString texto =

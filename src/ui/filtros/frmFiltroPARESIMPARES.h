@@ -13,7 +13,7 @@ namespace praxi::ui {
 class frmFiltroPARESIMPARES : public EditorFiltro {
     Q_OBJECT
 public:
-    frmFiltroPARESIMPARES(praxi::Estado& estado, ActivarFiltro activar, QWidget* padre);
+    frmFiltroPARESIMPARES(const EdicionFiltro& edicion, ActivarFiltro activar, QWidget* padre);
 
 private:
     std::array<QCheckBox*, 7> chkParesImpares_{};

@@ -9,8 +9,8 @@
 
 namespace praxi::ui {
 
-frmFiltroPOSICIONES::frmFiltroPOSICIONES(praxi::Estado& estado, ActivarFiltro activar, QWidget* padre)
-    : EditorFiltro(estado, praxi::kPosiciones, std::move(activar), padre) {
+frmFiltroPOSICIONES::frmFiltroPOSICIONES(const EdicionFiltro& edicion, ActivarFiltro activar, QWidget* padre)
+    : EditorFiltro(edicion, praxi::kPosiciones, std::move(activar), padre) {
     setObjectName(QStringLiteral("frmFiltroPOSICIONES"));
     setWindowTitle(QStringLiteral("POSICIONES"));
     auto* g = new QGridLayout;
@@ -19,7 +19,7 @@ frmFiltroPOSICIONES::frmFiltroPOSICIONES(praxi::Estado& estado, ActivarFiltro ac
         const int posicion = k + 1;
         auto* panel = new PanelNumeros(k, QStringLiteral("lblTitBola"),
                                        QStringLiteral("BOLA ") + QString::number(posicion), this);
-        panel->Habilitar(estado_.cfg.seleccion);
+        panel->Habilitar(seleccion_);
         panel->Mostrar(p_.NumerosPosicion[posicion]);
         connect(panel, &PanelNumeros::NumeroConmutado, this, [this, k, posicion] {
             paneles_[k]->Guardar(p_.NumerosPosicion[posicion]);

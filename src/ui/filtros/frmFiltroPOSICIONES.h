@@ -13,7 +13,7 @@ class PanelNumeros;
 class frmFiltroPOSICIONES : public EditorFiltro {
     Q_OBJECT
 public:
-    frmFiltroPOSICIONES(praxi::Estado& estado, ActivarFiltro activar, QWidget* padre);
+    frmFiltroPOSICIONES(const EdicionFiltro& edicion, ActivarFiltro activar, QWidget* padre);
 
 private:
     std::array<PanelNumeros*, 6> paneles_{};

@@ -20,8 +20,8 @@ const std::array<const char*, 6> kEjemplos{"01 03 05 07 09 11->1", "01 02 05 07 
 
 } // namespace
 
-frmFiltroSEGUIDOS::frmFiltroSEGUIDOS(praxi::Estado& estado, ActivarFiltro activar, QWidget* padre)
-    : EditorFiltro(estado, praxi::kSeguidos, std::move(activar), padre),
+frmFiltroSEGUIDOS::frmFiltroSEGUIDOS(const EdicionFiltro& edicion, ActivarFiltro activar, QWidget* padre)
+    : EditorFiltro(edicion, praxi::kSeguidos, std::move(activar), padre),
       txtNumero_(CajaLista(QStringLiteral("txtNumero"), QStringLiteral("Seguidos permitidos"))) {
     setObjectName(QStringLiteral("frmFiltroSEGUIDOS"));
     setWindowTitle(QStringLiteral("SEGUIDOS"));
@@ -35,7 +35,7 @@ frmFiltroSEGUIDOS::frmFiltroSEGUIDOS(praxi::Estado& estado, ActivarFiltro activa
     connect(cmdModificar, &QPushButton::clicked, this, [this] { EditarAciertos(&p_.NumerosSeguidos, 1, txtNumero_); });
 
     auto* izquierda = new QVBoxLayout;
-    izquierda->addWidget(Titular(QStringLiteral("SEGUIDOS")));
+    izquierda->addWidget(Titulo(QStringLiteral("SEGUIDOS")));
     auto* numero = new QHBoxLayout;
     auto* lblNumero = new QLabel(QStringLiteral("Nº : "), this);
     lblNumero->setBuddy(txtNumero_);

@@ -13,7 +13,7 @@ namespace praxi::ui {
 class frmFiltroSEGUIDOS : public EditorFiltro {
     Q_OBJECT
 public:
-    frmFiltroSEGUIDOS(praxi::Estado& estado, ActivarFiltro activar, QWidget* padre);
+    frmFiltroSEGUIDOS(const EdicionFiltro& edicion, ActivarFiltro activar, QWidget* padre);
 
 protected:
     bool ComprobarCierre() override;

@@ -8,8 +8,8 @@
 
 namespace praxi::ui {
 
-frmFiltroSUMAS::frmFiltroSUMAS(praxi::Estado& estado, ActivarFiltro activar, QWidget* padre)
-    : EditorFiltro(estado, praxi::kSumas, std::move(activar), padre) {
+frmFiltroSUMAS::frmFiltroSUMAS(const EdicionFiltro& edicion, ActivarFiltro activar, QWidget* padre)
+    : EditorFiltro(edicion, praxi::kSumas, std::move(activar), padre) {
     setObjectName(QStringLiteral("frmFiltroSUMAS"));
     setWindowTitle(QStringLiteral("SUMAS"));
     auto* g = new QGridLayout;
@@ -21,7 +21,7 @@ frmFiltroSUMAS::frmFiltroSUMAS(praxi::Estado& estado, ActivarFiltro activar, QWi
     for (int j = 1; j <= 6; ++j) {
         const int columna = 2 * j - 1;
         const QString intervalo = QStringLiteral("Int.") + QString::number(j);
-        g->addWidget(Titular(intervalo), 0, columna, Qt::AlignCenter);
+        g->addWidget(Titulo(intervalo), 0, columna, Qt::AlignCenter);
         txtSumaMinima_[j - 1] =
             CajaNumero(QStringLiteral("txtSumaMinima_") + QString::number(j - 1),
                        QStringLiteral("Suma mínima del intervalo ") + QString::number(j), p_.SumaMinima[j], 3);

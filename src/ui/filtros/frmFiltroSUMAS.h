@@ -11,7 +11,7 @@ namespace praxi::ui {
 class frmFiltroSUMAS : public EditorFiltro {
     Q_OBJECT
 public:
-    frmFiltroSUMAS(praxi::Estado& estado, ActivarFiltro activar, QWidget* padre);
+    frmFiltroSUMAS(const EdicionFiltro& edicion, ActivarFiltro activar, QWidget* padre);
 
 protected:
     bool ComprobarCierre() override;

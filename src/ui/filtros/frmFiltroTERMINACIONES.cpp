@@ -13,8 +13,8 @@
 
 namespace praxi::ui {
 
-frmFiltroTERMINACIONES::frmFiltroTERMINACIONES(praxi::Estado& estado, ActivarFiltro activar, QWidget* padre)
-    : EditorFiltro(estado, praxi::kTerminaciones, std::move(activar), padre) {
+frmFiltroTERMINACIONES::frmFiltroTERMINACIONES(const EdicionFiltro& edicion, ActivarFiltro activar, QWidget* padre)
+    : EditorFiltro(edicion, praxi::kTerminaciones, std::move(activar), padre) {
     setObjectName(QStringLiteral("frmFiltroTERMINACIONES"));
     setWindowTitle(QStringLiteral("TERMINACIONES"));
 
@@ -36,7 +36,7 @@ frmFiltroTERMINACIONES::frmFiltroTERMINACIONES(praxi::Estado& estado, ActivarFil
     suma->addWidget(txtSumaTerminacionesMaximo_);
 
     auto* izquierda = new QVBoxLayout;
-    izquierda->addWidget(Titular(QStringLiteral("TERMINACIONES")));
+    izquierda->addWidget(Titulo(QStringLiteral("TERMINACIONES")));
     izquierda->addWidget(CrearFilasDigitos());
     izquierda->addSpacing(6);
     izquierda->addLayout(suma);

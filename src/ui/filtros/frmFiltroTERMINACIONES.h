@@ -13,7 +13,7 @@ namespace praxi::ui {
 class frmFiltroTERMINACIONES : public EditorFiltro {
     Q_OBJECT
 public:
-    frmFiltroTERMINACIONES(praxi::Estado& estado, ActivarFiltro activar, QWidget* padre);
+    frmFiltroTERMINACIONES(const EdicionFiltro& edicion, ActivarFiltro activar, QWidget* padre);
 
 protected:
     bool ComprobarCierre() override;

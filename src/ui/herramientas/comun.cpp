@@ -12,10 +12,6 @@
 
 namespace praxi::ui::herramientas {
 
-QString Indice(const char* nombre, int i) {
-    return QString::fromLatin1(nombre) + QLatin1Char('_') + QString::number(i);
-}
-
 QLabel* Celda(const QString& nombre, const QString& accesible, int ancho, int alto) {
     auto* l = Nombrar(new QLabel, nombre, accesible);
     l->setAlignment(Qt::AlignCenter);
@@ -42,23 +38,6 @@ void SinBotonPorDefecto(QDialog* d) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-}
-
-QLabel* Titulo(const QString& texto) {
-    auto* l = new QLabel(texto);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-QToolButton* Imagen(const QString& nombre, const QString& icono, const QString& ayuda, int lado) {
-    auto* b = Nombrar(new QToolButton, nombre, ayuda);
-    b->setIcon(IconoPraxi(icono));
-    b->setIconSize(QSize(lado, lado));
-    b->setAutoRaise(true);
-    b->setToolTip(ayuda);
-    return b;
 }
 
 FilaAzar CrearFilaAzar() {

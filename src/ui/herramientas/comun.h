@@ -1,9 +1,11 @@
 #pragma once
-// What the tool windows share: naming of controls, the plain coloured cells of their displays
-// and the colours those cells use.
+// What the tool windows share: the plain coloured cells of their displays and the colours those
+// cells use. Naming, captions and icon buttons are every window's (ui/widgets/fabrica.h).
 
 #include <QColor>
 #include <QString>
+
+#include "ui/widgets/fabrica.h"
 
 class QComboBox;
 class QDialog;
@@ -23,16 +25,8 @@ inline const QColor kAmarilloClaro(255, 255, 128);
 inline const QColor kAmarilloAnalisis(255, 255, 192);
 inline const QColor kAzulOscuro(0, 0, 192);
 
-// "lblColumna_12": the name of element `i` of a control array.
-QString Indice(const char* nombre, int i);
-
-// Names a control and gives it its accessible name.
-template <typename W> W* Nombrar(W* w, const QString& nombre, const QString& accesible = {}) {
-    w->setObjectName(nombre);
-    if (!accesible.isEmpty())
-        w->setAccessibleName(accesible);
-    return w;
-}
+// The tool windows and their tests name array elements as the other windows do.
+using ui::Indice;
 
 // A framed, centred label with an opaque background (a cell of a slip or of a count display).
 QLabel* Celda(const QString& nombre, const QString& accesible, int ancho, int alto);
@@ -42,12 +36,6 @@ QColor FondoDe(const QLabel* l);
 
 // Enter in a text box must not press a button: no button of the dialog is a default one.
 void SinBotonPorDefecto(QDialog* d);
-
-// A bold caption.
-QLabel* Titulo(const QString& texto);
-
-// An icon button that says what it does (tooltip and accessible name), flat until hovered.
-QToolButton* Imagen(const QString& nombre, const QString& icono, const QString& ayuda, int lado = 22);
 
 // "Al azar :": cboNumeros ("1".."31", "6" chosen) and cmdAlazar ("Azar"), laid out in one row.
 struct FilaAzar {

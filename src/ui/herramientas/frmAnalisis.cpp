@@ -123,7 +123,7 @@ void frmAnalisis::showEvent(QShowEvent* evento) {
 }
 
 void frmAnalisis::Contar() {
-    const auto& reducidas = estado_.TablaReducidas;
+    const auto& reducidas = estado_.calculo->TablaReducidas;
     const size_t n = std::min(reducidas.size(), static_cast<size_t>(apuestas_));
     analisis_ = Analizar(std::span<const Combinacion>(reducidas.data(), n), estado_.cfg.seleccion.CaballoJugado());
     // The divisor is the number the opener gave, as the percentages are of those bets.

@@ -44,8 +44,10 @@ QPushButton* Boton(const QString& texto, const QString& nombre, const QString& a
 
 } // namespace
 
-frmEscrutar::frmEscrutar(praxi::Estado& estado, int32_t apuestasATRATAR, QWidget* padre)
-    : DialogoSoloVolver(padre), estado_(estado), apuestasATRATAR_(apuestasATRATAR > 0 ? apuestasATRATAR : 0),
+frmEscrutar::frmEscrutar(const praxi::Estado& estado, CambioGanadora cambiarGanadora, int32_t apuestasATRATAR,
+                         QWidget* padre)
+    : DialogoSoloVolver(padre), estado_(estado), cambiarGanadora_(std::move(cambiarGanadora)),
+      apuestasATRATAR_(apuestasATRATAR > 0 ? apuestasATRATAR : 0),
       tabla_(std::make_shared<const std::vector<praxi::ApuestaConCaballo>>()) {
     setObjectName(QStringLiteral("frmEscrutar"));
     setWindowTitle(QStringLiteral("ESCRUTADOR"));
@@ -144,8 +146,8 @@ QWidget* frmEscrutar::CrearPanelGanadora() {
                           QStringLiteral("Caballo al azar"));
     chkNumeros_->setChecked(true);
     chkCaballo_->setChecked(true);
-    imgININumeros_ = Imagen(QStringLiteral("imgININumeros"), QStringLiteral("desmarcar_todos"),
-                            QStringLiteral("Inicializa todos los números"));
+    imgININumeros_ = BotonIcono(QStringLiteral("imgININumeros"), QStringLiteral("desmarcar_todos"),
+                                QStringLiteral("Inicializa todos los números"));
     cmdAlazar_ = Boton(QStringLiteral("&Al Azar"), QStringLiteral("cmdAlazar"),
                        QStringLiteral("Genera automáticamente una combinación ganadora"));
     cmdAlazar_->setIcon(IconoPraxi(QStringLiteral("azar")));
@@ -257,8 +259,9 @@ QWidget* frmEscrutar::CrearBotones() {
         Boton(QStringLiteral("&Imprimir"), QStringLiteral("cmdImprimir"), QStringLiteral("Imprime la combinación"));
     cmdImprimirPDF_ = Boton(QStringLiteral("&PDF"), QStringLiteral("cmdImprimirPDF"),
                             QStringLiteral("Imprimir informe de apuestas detallado"));
-    cmdVerBoletosPremiados_ = Imagen(QStringLiteral("cmdVerBoletosPremiados"), QStringLiteral("bloc_notas"),
-                                     QStringLiteral("Ver informe de número de apuestas premiadas en el Bloc de Notas"));
+    cmdVerBoletosPremiados_ =
+        BotonIcono(QStringLiteral("cmdVerBoletosPremiados"), QStringLiteral("bloc_notas"),
+                   QStringLiteral("Ver informe de número de apuestas premiadas en el Bloc de Notas"));
     cmdVolver_ = Boton(QStringLiteral("&Volver"), QStringLiteral("cmdVolver"), QString());
     // Printing needs scrutinised bets.
     cmdImprimir_->setEnabled(false);

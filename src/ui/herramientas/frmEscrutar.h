@@ -2,9 +2,11 @@
 // frmEscrutar, "ESCRUTADOR": the bets of the current combination, or those of a bet file,
 // against the winning combination marked on its grid. The tallies by prize category go to the
 // summary; the bets show six at a time, one slip per page, with their hits. The winning
-// combination is the BASE's own (Estado::cfg.ganadora): set here, saved with the BASE.
+// combination is the BASE's own (Estado::cfg.ganadora): the window reads the state and sets it
+// only through the main window's CambiarGanadora; it is saved with the BASE.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,8 +38,12 @@ class TrabajoSegundoPlano;
 class frmEscrutar : public DialogoSoloVolver {
     Q_OBJECT
 public:
+    // Sets the setup's winning combination (the main window's CambiarGanadora).
+    using CambioGanadora = std::function<void(const praxi::CombinacionGanadora&)>;
+
     // `apuestasATRATAR`: the reduced bets to scrutinise (nReducidas, 0 when there are none).
-    frmEscrutar(praxi::Estado& estado, int32_t apuestasATRATAR, QWidget* padre = nullptr);
+    frmEscrutar(const praxi::Estado& estado, CambioGanadora cambiarGanadora, int32_t apuestasATRATAR,
+                QWidget* padre = nullptr);
     ~frmEscrutar() override;
 
     int32_t ApuestasATRATAR() const { return apuestasATRATAR_; }
@@ -101,7 +107,8 @@ private:
     void VerBoletosPremiados();
     void CambiarColorEscrutando();
 
-    praxi::Estado& estado_;
+    const praxi::Estado& estado_;
+    CambioGanadora cambiarGanadora_;
     int32_t apuestasATRATAR_;
     // TablaEscrutinio: the bets being scrutinised, shared read-only with the running job.
     Tabla tabla_;

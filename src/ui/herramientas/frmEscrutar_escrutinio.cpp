@@ -96,7 +96,7 @@ void frmEscrutar::Activar() {
 // TablaEscrutinio of the current combination: its first N reduced bets with its horse.
 bool frmEscrutar::LlenarDesdeReducidas() {
     try {
-        const auto& reducidas = estado_.TablaReducidas;
+        const auto& reducidas = estado_.calculo->TablaReducidas;
         const size_t n = std::min(reducidas.size(), static_cast<size_t>(apuestasATRATAR_));
         tabla_ = std::make_shared<const std::vector<ApuestaConCaballo>>(TablaEscrutinioDe(
             std::span<const Combinacion>(reducidas.data(), n), estado_.cfg.seleccion.CaballoJugado()));
@@ -207,14 +207,14 @@ GanadoraRecogida frmEscrutar::Recoger() {
     for (int v = 1; v <= kMaxCaballo; ++v)
         s.CaballoMarcado[static_cast<size_t>(v)] = rejillaCaballos_->Marcado(v);
     const GanadoraRecogida r = RecogerGanadora(s);
-    estado_.cfg.ganadora = r.ganadora;
+    cambiarGanadora_(r.ganadora);
     return r;
 }
 
 void frmEscrutar::Limpiar() {
     rejillaNumeros_->DesmarcarTodos();
     rejillaCaballos_->DesmarcarTodos();
-    estado_.cfg.ganadora.fill(0);
+    cambiarGanadora_(praxi::CombinacionGanadora{});
     Escrutar();
 }
 

@@ -25,6 +25,7 @@
 #include "ui/servicios/trabajo.h"
 #include "ui/servicios/ventanas.h"
 #include "ui/widgets/barra_progreso.h"
+#include "ui/widgets/fabrica.h"
 
 namespace praxi::ui {
 
@@ -49,13 +50,7 @@ QLabel* Etiqueta(const QString& nombre, const char* papel, QWidget* padre) {
 }
 
 QToolButton* BotonImagen(const QString& nombre, const QString& icono, const QString& ayuda, QWidget* padre) {
-    auto* b = new QToolButton(padre);
-    b->setObjectName(nombre);
-    b->setIcon(IconoPraxi(icono));
-    b->setIconSize(QSize(28, 28));
-    b->setAutoRaise(true);
-    b->setToolTip(ayuda);
-    b->setAccessibleName(ayuda);
+    QToolButton* b = BotonIcono(nombre, icono, ayuda, 28, padre);
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::StrongFocus);
     return b;
@@ -81,11 +76,12 @@ frmGarantiasTOTAL::frmGarantiasTOTAL(const Estado& estado, int64_t condicionadas
     : DialogoSoloVolver(padre), estado_(estado), opciones_(opciones), motor_(&CalcularGarantias),
       trabajo_(new TrabajoSegundoPlano(this)) {
     auto datos = std::make_shared<Datos>();
-    datos->jugados = estado.jugados;
-    datos->apuestas = estado.TablaReducidas;
+    const Calculo& ultimo = *estado.calculo;
+    datos->jugados = ultimo.jugados;
+    datos->apuestas = ultimo.TablaReducidas;
     if (estado.cfg.desdeFichero)
-        datos->importadas = estado.ApuestasImportadas;
-    datos->condicionadas = PosicionesANumeros(estado.jugados, estado.TablaCondicionadas);
+        datos->importadas = estado.entradas.ApuestasImportadas;
+    datos->condicionadas = PosicionesANumeros(ultimo.jugados, ultimo.TablaCondicionadas);
     datos_ = std::move(datos);
 
     setObjectName(QStringLiteral("frmGarantiasTOTAL"));

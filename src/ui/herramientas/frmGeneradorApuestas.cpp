@@ -89,10 +89,10 @@ QWidget* frmGeneradorApuestas::CrearPanelNumeros() {
     rejillaNumeros_ = new RejillaNumeros(RejillaNumeros::Disposicion::Numeros31, QStringLiteral("lblNumero"));
     v->addWidget(rejillaNumeros_, 0, Qt::AlignHCenter);
 
-    imgININumeros_ = Imagen(QStringLiteral("imgININumeros"), QStringLiteral("desmarcar_todos"),
-                            QStringLiteral("Inicializa todos los números"));
-    imgALLNumeros_ = Imagen(QStringLiteral("imgALLNumeros"), QStringLiteral("marcar_todos"),
-                            QStringLiteral("Selecciona todos los números"));
+    imgININumeros_ = BotonIcono(QStringLiteral("imgININumeros"), QStringLiteral("desmarcar_todos"),
+                                QStringLiteral("Inicializa todos los números"));
+    imgALLNumeros_ = BotonIcono(QStringLiteral("imgALLNumeros"), QStringLiteral("marcar_todos"),
+                                QStringLiteral("Selecciona todos los números"));
     auto* imagenes = new QHBoxLayout;
     imagenes->addStretch();
     imagenes->addWidget(imgININumeros_);

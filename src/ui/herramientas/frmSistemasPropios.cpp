@@ -124,8 +124,8 @@ QWidget* frmSistemasPropios::CrearDestino() {
 
     chkElegirOrden_ = Nombrar(new QCheckBox(QStringLiteral("Elegir orden :")), QStringLiteral("chkElegirOrden"),
                               QStringLiteral("Elegir el número origen de cada número destino"));
-    cmdCargarNumerosXML_ =
-        Imagen(QStringLiteral("cmdCargarNumerosXML"), QStringLiteral("abrir"), QStringLiteral("Abrir un fichero XML"));
+    cmdCargarNumerosXML_ = BotonIcono(QStringLiteral("cmdCargarNumerosXML"), QStringLiteral("abrir"),
+                                      QStringLiteral("Abrir un fichero XML"));
     const FilaAzar azar = CrearFilaAzar();
     cboNumeros_ = azar.cboNumeros;
     cmdAlazar_ = azar.cmdAlazar;
@@ -172,12 +172,12 @@ QWidget* frmSistemasPropios::Borde(int i, QToolButton* boton) {
 }
 
 QWidget* frmSistemasPropios::CrearComandos() {
-    cmdGuardar_ = Imagen(QStringLiteral("cmdGuardar"), QStringLiteral("guardar_ascii"),
-                         QStringLiteral("Guarda las apuestas finales"), 32);
-    cmdVer_ = Imagen(QStringLiteral("cmdVer"), QStringLiteral("bloc_notas"),
-                     QStringLiteral("Visualiza las apuestas finales en el bloc de notas"), 32);
-    cmdImprimir_ = Imagen(QStringLiteral("cmdImprimir"), QStringLiteral("imprimir"),
-                          QStringLiteral("Imprime las apuestas finales"), 32);
+    cmdGuardar_ = BotonIcono(QStringLiteral("cmdGuardar"), QStringLiteral("guardar_ascii"),
+                             QStringLiteral("Guarda las apuestas finales"), 32);
+    cmdVer_ = BotonIcono(QStringLiteral("cmdVer"), QStringLiteral("bloc_notas"),
+                         QStringLiteral("Visualiza las apuestas finales en el bloc de notas"), 32);
+    cmdImprimir_ = BotonIcono(QStringLiteral("cmdImprimir"), QStringLiteral("imprimir"),
+                              QStringLiteral("Imprime las apuestas finales"), 32);
     cmdVolver_ = Nombrar(new QPushButton(QStringLiteral("&Volver")), QStringLiteral("cmdVolver"));
     auto* fila = new QWidget;
     auto* h = new QHBoxLayout(fila);

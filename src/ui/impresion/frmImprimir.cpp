@@ -22,16 +22,11 @@
 #include "ui/servicios/ajustes.h"
 #include "ui/servicios/teclado.h"
 #include "ui/servicios/ventanas.h"
+#include "ui/widgets/fabrica.h"
 
 namespace praxi::ui {
 
 namespace {
-
-template <typename W> W* Nombrar(W* w, const QString& nombre, const QString& accesible) {
-    w->setObjectName(nombre);
-    w->setAccessibleName(accesible);
-    return w;
-}
 
 QLineEdit* Caja(QWidget* padre, const QString& nombre, const QString& accesible, int modo) {
     auto* c = Nombrar(new QLineEdit(padre), nombre, accesible);

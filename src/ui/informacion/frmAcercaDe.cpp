@@ -8,15 +8,13 @@
 #include <QVBoxLayout>
 
 #include "core/juego.h"
-#include "ui/herramientas/comun.h"
 #include "ui/recursos/iconos.h"
 #include "ui/servicios/shell.h"
+#include "ui/widgets/fabrica.h"
 
 namespace praxi::ui {
 
 namespace {
-
-using herramientas::Nombrar;
 
 // The release date of this version.
 const QString kFechaVersion = QStringLiteral("13/12/2026");

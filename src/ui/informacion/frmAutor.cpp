@@ -11,16 +11,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ui/herramientas/comun.h"
 #include "ui/recursos/iconos.h"
 #include "ui/servicios/ventanas.h"
+#include "ui/widgets/fabrica.h"
 
 namespace praxi::ui {
 
 namespace {
-
-using herramientas::Indice;
-using herramientas::Nombrar;
 
 constexpr QSize kTamanoRetrato(240, 280);
 constexpr QSize kTamanoBoton(40, 40);

@@ -15,14 +15,12 @@
 
 #include "core/juego.h"
 #include "files/version.h"
-#include "ui/herramientas/comun.h"
 #include "ui/servicios/ajustes.h"
+#include "ui/widgets/fabrica.h"
 
 namespace praxi::ui {
 
 namespace {
-
-using herramientas::Nombrar;
 
 const QColor kRojoOscuro(192, 0, 0);
 const QColor kVerde(0, 128, 0);
@@ -60,13 +58,13 @@ frmComprobarVersion::frmComprobarVersion(QWidget* padre) : QWidget(padre, Qt::Wi
     cmdVolver_ = Nombrar(new QPushButton(QStringLiteral("&Volver")), QStringLiteral("cmdVolver"));
 
     auto* rejilla = new QGridLayout(this);
-    rejilla->addWidget(herramientas::Titulo(QStringLiteral("Versión Actual")), 0, 0);
+    rejilla->addWidget(Titulo(QStringLiteral("Versión Actual")), 0, 0);
     rejilla->addWidget(txtVersion_, 1, 0);
     rejilla->addWidget(cmdComprobar_, 1, 1);
     rejilla->addWidget(lblComprobando_, 2, 0, 1, 2);
-    rejilla->addWidget(herramientas::Titulo(QStringLiteral("Estado")), 3, 0);
+    rejilla->addWidget(Titulo(QStringLiteral("Estado")), 3, 0);
     rejilla->addWidget(txtEstado_, 4, 0, 1, 2);
-    rejilla->addWidget(herramientas::Titulo(QStringLiteral("Novedades")), 5, 0);
+    rejilla->addWidget(Titulo(QStringLiteral("Novedades")), 5, 0);
     rejilla->addWidget(txtNovedades_, 6, 0, 1, 2);
     rejilla->addWidget(cmdVolver_, 7, 1);
     rejilla->setRowStretch(6, 1);
