@@ -188,7 +188,7 @@ std::vector<Combinacion> SistemaCompletoEnNumeros(const NumerosJugados& jugados,
         Combinacion c{};
         size_t i = 0;
         for (uint32_t m = b; m != 0; m &= m - 1)
-            c[i++] = jugados.numero[static_cast<size_t>(std::countr_zero(m) + 1)];
+            c[i++] = jugados.numero[static_cast<size_t>(std::countr_zero(m)) + 1];
         r.push_back(c);
     }
     return r;
