@@ -4,6 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "core/disenos.h"
+#include "core/optimizacion.h"
+
 namespace praxi {
 
 namespace {
@@ -105,6 +108,25 @@ Calculo Generar(ParametrosCalculo p, ObservadorCalculo& obs, const std::atomic<b
     return c;
 }
 
+namespace {
+
+// On a full system (no filter, not from a file) in percentage mode, the stored design or the split
+// construction when it has fewer bets than the reduction found; re-checked by the plain count.
+// Nothing otherwise.
+std::vector<Combinacion> DisenoMenor(const EntradaReduccion& e, size_t reducidas) {
+    if (!e.TodasPresentes || e.opciones.porNumero)
+        return {};
+    const int garantia = kNumerosPorApuesta - e.opciones.tipo;
+    std::vector<Combinacion> d = SistemaCompletoEnNumeros(e.jugados, garantia);
+    if (d.empty() || d.size() >= reducidas ||
+        ContarCubiertas(e.jugados, e.TablaCondicionadas, d, garantia) !=
+            static_cast<int64_t>(e.TablaCondicionadas.size()))
+        return {};
+    return d;
+}
+
+} // namespace
+
 ReduccionOptimizada ReducirYOptimizar(const EntradaReduccion& e, double segundosOptimizar, ObservadorCalculo& obs,
                                       std::atomic<bool>& detener, const MotorReduccion& reducir) {
     ReduccionOptimizada salida;
@@ -119,6 +141,12 @@ ReduccionOptimizada ReducirYOptimizar(const EntradaReduccion& e, double segundos
         return salida;
     obs.Optimizando();
     PuenteOptimizador puente(obs);
+    std::vector<Combinacion> diseno = DisenoMenor(e, salida.reduccion.TablaReducidas.size());
+    if (!diseno.empty()) {
+        puente.MejorResultado(diseno, static_cast<int64_t>(e.TablaCondicionadas.size()));
+        salida.reduccion.TablaReducidas = diseno;
+        salida.optimizado = true;
+    }
     ResultadoOptimizacion o =
         OptimizarReduccion(EntradaOptimizacion{e.jugados, e.TablaCondicionadas, e.opciones,
                                                salida.reduccion.TablaReducidas, segundosOptimizar},

@@ -1,0 +1,119 @@
+// Searches a smaller design for one cell and writes it to data/disenos when it beats the stored
+// one: praxi_buscar_disenos CARPETA V T G SEGUNDOS [SEMILLA]. Starts from the best the program
+// already knows (stored or built from stored parts), drops the block whose loss uncovers least
+// and searches the rest until it covers again, while time is left. Exit status 0: a smaller
+// design was written; 1: none found; 2: bad arguments or an unwritable file.
+#include <bit>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "core/diseno_lotto.h"
+#include "core/disenos.h"
+
+using namespace praxi;
+
+namespace {
+
+std::vector<uint32_t> SinElPeor(const Diseno& d) {
+    size_t peor = 0;
+    int64_t menos = -1;
+    for (size_t i = 0; i < d.bloques.size(); ++i) {
+        Diseno sin = d;
+        sin.bloques.erase(sin.bloques.begin() + static_cast<std::ptrdiff_t>(i));
+        const int64_t n = ContarSinCubrir(sin);
+        if (menos < 0 || n < menos) {
+            menos = n;
+            peor = i;
+        }
+    }
+    std::vector<uint32_t> r = d.bloques;
+    r.erase(r.begin() + static_cast<std::ptrdiff_t>(peor));
+    return r;
+}
+
+int64_t Binomial(int n, int k) {
+    int64_t r = 1;
+    for (int i = 1; i <= k; ++i)
+        r = r * (n - k + i) / i;
+    return r;
+}
+
+// A first design when the program knows none: blocks at random, from the count that could meet
+// every subset without overlap upwards.
+Diseno Inicial(int v, int t, int g, uint64_t semilla) {
+    Diseno d{v, t, g, MejorDiseno(v, t, g)};
+    int64_t porBloque = 0;
+    for (int i = g; i <= t; ++i)
+        porBloque += Binomial(6, i) * Binomial(v - 6, t - i);
+    const std::atomic<bool> nunca{false};
+    for (auto b = static_cast<int>((Binomial(v, t) + porBloque - 1) / porBloque); d.bloques.empty(); b += 1 + b / 8)
+        d.bloques = BuscarDiseno({v, t, g, b, semilla, 2'000'000, {}}, nunca);
+    return d;
+}
+
+std::optional<Diseno> LeerFichero(const std::string& fichero, int v, int t, int g) {
+    std::ifstream f(fichero);
+    if (!f)
+        return std::nullopt;
+    std::ostringstream texto;
+    texto << f.rdbuf();
+    Diseno d = LeerDiseno(v, t, g, texto.str());
+    if (ContarSinCubrir(d) != 0)
+        return std::nullopt;
+    return d;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 6) {
+        std::cerr << "uso: praxi_buscar_disenos CARPETA V T G SEGUNDOS [SEMILLA]\n";
+        return 2;
+    }
+    const std::string carpeta = argv[1];
+    const int v = std::atoi(argv[2]);
+    const int t = std::atoi(argv[3]);
+    const int g = std::atoi(argv[4]);
+    const double segundos = std::atof(argv[5]);
+    uint64_t semilla = argc > 6 ? std::strtoull(argv[6], nullptr, 10) : 1;
+    if (v < 7 || v > kMaxPuntosDiseno || t < 1 || t > 6 || g < 1 || g > t) {
+        std::cerr << "celda no válida\n";
+        return 2;
+    }
+    const auto inicio = std::chrono::steady_clock::now();
+    auto quedan = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count() < segundos;
+    };
+    const std::string fichero =
+        carpeta + "/v" + std::to_string(v) + "-t" + std::to_string(t) + "-g" + std::to_string(g) + ".txt";
+    // The file, not the designs built into this program: a run may follow another without a build.
+    const std::optional<Diseno> guardado = LeerFichero(fichero, v, t, g);
+    const size_t conocido = guardado ? guardado->bloques.size() : SIZE_MAX;
+    Diseno mejor = Inicial(v, t, g, semilla);
+    if (guardado && guardado->bloques.size() <= mejor.bloques.size())
+        mejor = *guardado;
+    const std::atomic<bool> nunca{false};
+    while (quedan() && mejor.bloques.size() > 1) {
+        BusquedaDiseno b{v, t, g, static_cast<int>(mejor.bloques.size()) - 1, ++semilla, 1'000'000, SinElPeor(mejor)};
+        std::vector<uint32_t> r = BuscarDiseno(b, nunca);
+        if (!r.empty())
+            mejor.bloques = std::move(r);
+    }
+    if (mejor.bloques.size() >= conocido || ContarSinCubrir(mejor) != 0)
+        return 1;
+    std::ofstream salida(fichero, std::ios::trunc);
+    salida << EscribirDiseno(mejor, "v=" + std::to_string(v) + " t=" + std::to_string(t) + " g=" + std::to_string(g) +
+                                        " bloques=" + std::to_string(mejor.bloques.size()) + " (scripts/disenos)");
+    if (!salida.flush()) {
+        std::cerr << "no se ha podido escribir " << fichero << '\n';
+        return 2;
+    }
+    std::cout << fichero << ": " << mejor.bloques.size() << " bloques\n";
+    return 0;
+}
