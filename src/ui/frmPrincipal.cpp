@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "files/formato.h"
 #include "ui/recursos/iconos.h"
@@ -33,6 +34,7 @@ const QString kPreguntaSalir =
     QStringLiteral("NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA SALIR DE TODAS FORMAS ?");
 const QString kManual = QStringLiteral("ayudaPRAXILANDOR.pdf");
 const QString kAjusteOptimizar = QStringLiteral("reduccion/segundos_optimizar");
+const QString kAjusteCiclos = QStringLiteral("reduccion/segundos_ciclos");
 const QString kErrorManual = QStringLiteral("ERROR: FICHERO DE AYUDA(ayudaPRAXILANDOR.pdf) NO ENCONTRADO O ERRONEO");
 
 } // namespace
@@ -149,6 +151,12 @@ void frmPrincipal::Conectar() {
     connect(txtOptimizar_, &QLineEdit::textChanged, this, [this](const QString& t) {
         segundosOptimizar_ = t.toInt();
         Ajustes::Escribir(kAjusteOptimizar, segundosOptimizar_);
+    });
+    segundosCiclos_ = Ajustes::Leer(kAjusteCiclos, 0).toInt();
+    txtDetenerCiclos_->setText(QString::number(segundosCiclos_));
+    connect(txtDetenerCiclos_, &QLineEdit::textChanged, this, [this](const QString& t) {
+        segundosCiclos_ = std::max(0, t.toInt());
+        Ajustes::Escribir(kAjusteCiclos, segundosCiclos_);
     });
 
     for (int i = 0; i < praxi::kNumFiltros; ++i)

@@ -274,6 +274,7 @@ private:
     QCheckBox* chkActivarCiclos_ = nullptr;
     QCheckBox* chkAleatorio_ = nullptr;
     QLineEdit* txtOptimizar_ = nullptr;
+    QLineEdit* txtDetenerCiclos_ = nullptr;
 
     // Filters.
     QGroupBox* picFiltros_ = nullptr;
@@ -295,6 +296,7 @@ private:
         int64_t reducidas = 0;
     } contadores_;
     int segundosOptimizar_ = 0; // txtOptimizar, kept as a program setting
+    int segundosCiclos_ = 0;    // txtDetenerCiclos, kept as a program setting
     QToolButton* cmdGuardarReduccion_ = nullptr;
     QToolButton* cmdImprimirInformeApuestas_ = nullptr;
     QToolButton* cmdVerenBlocdeNotas_ = nullptr;

@@ -193,6 +193,7 @@ void frmPrincipal::Reducir(std::shared_ptr<praxi::Calculo> calculo) {
 
     auto* ventana = new frmVentanaProceso(calculo->Entrada(), this, motorReduccion_);
     ventana->FijarSegundosOptimizar(calculo->segundosOptimizar);
+    ventana->FijarSegundosCiclos(segundosCiclos_);
     connect(ventana, &frmVentanaProceso::MejorResultado, this,
             [this](int cantidad, qint64) { MostrarMejorReducidas(cantidad); });
     connect(ventana, &QDialog::finished, this, [this, ventana, calculo = std::move(calculo)] {

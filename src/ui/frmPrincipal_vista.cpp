@@ -352,6 +352,18 @@ QWidget* frmPrincipal::CrearPanelReduccion() {
     titOptimizar->setBuddy(txtOptimizar_);
     g->addWidget(titOptimizar, 4, 0);
     g->addWidget(txtOptimizar_, 4, 1);
+    // Also a program setting: how long the cycles may go on before they end by themselves.
+    txtDetenerCiclos_ = Nombrar(new QLineEdit(QStringLiteral("0")), QStringLiteral("txtDetenerCiclos"));
+    txtDetenerCiclos_->setMaxLength(5);
+    txtDetenerCiclos_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtDetenerCiclos_->setToolTip(
+        QStringLiteral("Segundos tras los que los ciclos se detienen solos y se conserva el mejor resultado "
+                       "(0: siguen hasta que pulse DETENER)"));
+    txtDetenerCiclos_->setAccessibleName(QStringLiteral("Segundos tras los que se detienen los ciclos"));
+    auto* titDetener = new QLabel(QStringLiteral("Detener los ciclos tras (s) :"));
+    titDetener->setBuddy(txtDetenerCiclos_);
+    g->addWidget(titDetener, 5, 0);
+    g->addWidget(txtDetenerCiclos_, 5, 1);
     g->setColumnStretch(1, 1);
     return picOpcionesReduccion_;
 }
