@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -83,6 +84,7 @@ frmPrincipal::frmPrincipal(praxi::Estado& estado, QWidget* padre) : QMainWindow(
     lblCalcular_ = new QPushButton(QStringLiteral("   Calcular"));
     lblCalcular_->setObjectName(QStringLiteral("lblCalcular"));
     lblCalcular_->setToolTip(QStringLiteral("Calcular Combinación"));
+    lblCalcular_->setAccessibleName(QStringLiteral("Calcular Combinación")); // without the blanks of the text
     lblCalcular_->setIcon(IconoPraxi(QStringLiteral("calcular")));
     lblCalcular_->setIconSize(QSize(32, 32));
     lblCalcular_->setMinimumWidth(220);
@@ -255,6 +257,13 @@ bool frmPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
                  static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
             PulsarFiltro(i);
             return true;
+        } else if (evento->type() == QEvent::KeyPress && lblFiltro_[i]->isEnabled()) {
+            // The keyboard's click: Return, Enter or Space on the focused name opens its editor.
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Space) {
+                PulsarFiltro(i);
+                return true;
+            }
         }
         return false;
     }

@@ -383,6 +383,10 @@ private slots:
         QVERIFY(w.findChild<QLabel*>("lblTitApuestas")->toolTip().contains(QStringLiteral("no son apuestas")));
         QVERIFY(w.findChild<QLabel*>("lblDe_3")->toolTip().contains(QStringLiteral("exactamente 3")));
         QVERIFY(w.findChild<QLabel*>("lblFila_5")->toolTip().contains(QStringLiteral("acierta 5")));
+        // A screen reader hears the value, and what it is as the description.
+        QAccessibleInterface* celda = QAccessible::queryAccessibleInterface(w.findChild<QLabel*>("lblApu6"));
+        QCOMPARE(celda->text(QAccessible::Name), QStringLiteral("1"));
+        QCOMPARE(celda->text(QAccessible::Description), QStringLiteral("Apuestas con 6 Aciertos"));
     }
 
     // Every control a player reaches has a name of its own, in the window and in its dialog.

@@ -35,6 +35,7 @@ template <typename W> W* Nombrar(W* w, const QString& nombre, const QString& acc
 }
 
 // A framed, centred label with an opaque background (a cell of a slip or of a count display).
+// Its text is its accessible name; `accesible` describes it.
 QLabel* Celda(const QString& nombre, const QString& accesible, int ancho, int alto);
 // The background an opaque label shows; read back with FondoDe.
 void PintarFondo(QLabel* l, const QColor& color);

@@ -26,6 +26,7 @@
 #include "ui/servicios/trabajo.h"
 #include "ui/servicios/ventanas.h"
 #include "ui/widgets/barra_progreso.h"
+#include "ui/widgets/valor_accesible.h"
 
 namespace praxi::ui {
 
@@ -198,15 +199,15 @@ QWidget* frmGarantiasTOTAL::CrearTabla() {
         lblPor_[i] = Etiqueta(QStringLiteral("lblPor%1").arg(i), "celda", marco);
         lblPor_[i]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("100,00% 6 Aciertos")) + 16);
         const QString nombre = ficheros::NombreFila(i);
-        lblApu_[i]->setAccessibleName(QStringLiteral("Apuestas con ") + nombre);
-        lblPor_[i]->setAccessibleName(QStringLiteral("Porcentaje de ") + nombre);
+        ExponerValor(lblApu_[i], QStringLiteral("Apuestas con ") + nombre);
+        ExponerValor(lblPor_[i], QStringLiteral("Porcentaje de ") + nombre);
         g->addWidget(lblFila_[i], fila, 0);
         g->addWidget(lblApu_[i], fila, 1);
         g->addWidget(lblPor_[i], fila, 2);
         for (int j = kNumerosPorApuesta; j >= 0; --j) {
             QLabel* c = Etiqueta(QStringLiteral("lblde%1_%2").arg(i).arg(j), j <= i ? "celda" : "vacia", marco);
             c->setAlignment(Qt::AlignCenter);
-            c->setAccessibleName(nombre + QStringLiteral(", de ") + DosCifras(j));
+            ExponerValor(c, nombre + QStringLiteral(", de ") + DosCifras(j));
             lblde_[i][j] = c;
             g->addWidget(c, fila, 3 + kNumerosPorApuesta - j);
         }
