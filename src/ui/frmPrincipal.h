@@ -108,6 +108,7 @@ private:
     // Construction (frmPrincipal_vista.cpp).
     void CrearAcciones();
     void CrearMenus();
+    void CrearMenuFiltros(); // frmPrincipal_menu_filtros.cpp
     void CrearBarra();
     QWidget* CrearPanelNumeros();
     QWidget* CrearPanelCaballos();

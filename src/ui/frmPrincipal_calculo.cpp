@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
 #include <exception>
@@ -69,6 +70,7 @@ std::vector<QObject*> frmPrincipal::ControlesDelCalculo() const {
     std::vector<QObject*> c{menuArchivo_,
                             menuDesarrollos_,
                             menuUtilidades_,
+                            menuBar()->findChild<QMenu*>(QStringLiteral("menuFiltros")),
                             menuAyuda_,
                             imgINICombinacion_,
                             imgININumeros_,

@@ -135,6 +135,8 @@ void frmPrincipal::CrearMenus() {
     menuDesarrollos_->addSeparator();
     menuDesarrollos_->addActions({menuAnalisis_, menuGarantiasYPremios_});
 
+    CrearMenuFiltros();
+
     menuUtilidades_ = Nombrar(menuBar()->addMenu(QStringLiteral("&Utilidades")), QStringLiteral("menuUtilidades"));
     menuUtilidades_->addActions({menuEscrutador_, menuGeneradorApuestas_, menuSistemasPropios_});
     menuUtilidades_->addSeparator();

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
 
@@ -68,6 +69,21 @@ private slots:
         QTest::keyClick(v.Control("chkFiltros_2"), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), nombre);
         QTest::keyClick(nombre, static_cast<Qt::Key>(tecla));
+        QPointer<QWidget> editor = QApplication::activeModalWidget();
+        QVERIFY(editor && editor != v.w.get());
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(editor.isNull() || !editor->isVisible());
+    }
+
+    // The "Filtros" menu opens each editor, as its name does.
+    void menuFiltros() {
+        Ventana v;
+        v.MarcarNumeros({1, 2, 3, 4, 5, 6, 7});
+        auto* menu = v.Control<QMenu>("menuFiltros");
+        QCOMPARE(menu->actions().size(), praxi::kNumFiltros);
+        QVERIFY(menu->menuAction()->text().contains(QStringLiteral("&Filtros")));
+        v.Control<QAction>("menuFiltro_2")->trigger();
         QPointer<QWidget> editor = QApplication::activeModalWidget();
         QVERIFY(editor && editor != v.w.get());
         QTest::keyClick(editor, Qt::Key_Escape);
