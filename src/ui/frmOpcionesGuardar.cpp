@@ -1,9 +1,8 @@
 #include "ui/frmOpcionesGuardar.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QKeyEvent>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -31,7 +30,7 @@ frmOpcionesGuardar::frmOpcionesGuardar(ficheros::OpcionesASCII& opciones, QWidge
           Lista(ficheros::kFormatosNumeroASCII, opciones.FormatoNumeroASCII, QStringLiteral("cboFormatoNumero"), this)),
       cboSeparacionEstrellas_(Lista(ficheros::kSeparadoresCaballoASCII, opciones.SeparadorCaballoASCII,
                                     QStringLiteral("cboSeparacionEstrellas"), this)),
-      cmdContinuar_(new QPushButton(tr("&Continuar"), this)) {
+      cmdContinuar_(new QPushButton(tr("&Continuar"), this)), cmdCancelar_(new QPushButton(tr("C&ancelar"), this)) {
     setObjectName(QStringLiteral("frmOpcionesGuardar"));
     setWindowTitle(QStringLiteral("Opciones"));
     setModal(true);
@@ -39,31 +38,27 @@ frmOpcionesGuardar::frmOpcionesGuardar(ficheros::OpcionesASCII& opciones, QWidge
     QuitarCerrar(this);
     cmdContinuar_->setObjectName("cmdContinuar");
     cmdContinuar_->setDefault(true);
+    cmdCancelar_->setObjectName(QStringLiteral("cmdCancelar"));
+    cmdCancelar_->setToolTip(QStringLiteral("Vuelve sin guardar las apuestas"));
 
     auto* formulario = new QFormLayout;
     formulario->addRow(QStringLiteral("Formato :"), cboFormatoNumero_);
     formulario->addRow(QStringLiteral("Separación Nº Caballo :"), cboSeparacionEstrellas_);
     auto* raiz = new QVBoxLayout(this);
     raiz->addLayout(formulario);
-    raiz->addWidget(cmdContinuar_, 0, Qt::AlignRight);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(cmdContinuar_);
+    botones->addWidget(cmdCancelar_);
+    raiz->addLayout(botones);
     connect(cmdContinuar_, &QPushButton::clicked, this, &frmOpcionesGuardar::Continuar);
+    connect(cmdCancelar_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void frmOpcionesGuardar::Continuar() {
     opciones_.FormatoNumeroASCII = cboFormatoNumero_->currentIndex();
     opciones_.SeparadorCaballoASCII = cboSeparacionEstrellas_->currentIndex();
     accept();
-}
-
-// There is no cancel: only "Continuar" leaves the dialog.
-void frmOpcionesGuardar::closeEvent(QCloseEvent* e) {
-    e->ignore();
-}
-
-void frmOpcionesGuardar::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(e);
 }
 
 } // namespace praxi::ui

@@ -1,6 +1,7 @@
 #pragma once
 // "Opciones": the number format and the horse separator of an exported bet file. The choice is
-// kept in the shared OpcionesASCII for the whole run; "&Continuar" is the only way out.
+// kept in the shared OpcionesASCII for the whole run by "&Continuar"; "&Cancelar" (or Escape)
+// leaves it as it was, and the caller saves nothing.
 
 #include <QDialog>
 
@@ -19,10 +20,7 @@ public:
     QComboBox* cboFormatoNumero() const { return cboFormatoNumero_; }
     QComboBox* cboSeparacionEstrellas() const { return cboSeparacionEstrellas_; }
     QPushButton* cmdContinuar() const { return cmdContinuar_; }
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    QPushButton* cmdCancelar() const { return cmdCancelar_; }
 
 private:
     void Continuar();
@@ -31,6 +29,7 @@ private:
     QComboBox* cboFormatoNumero_;
     QComboBox* cboSeparacionEstrellas_;
     QPushButton* cmdContinuar_;
+    QPushButton* cmdCancelar_;
 };
 
 } // namespace praxi::ui

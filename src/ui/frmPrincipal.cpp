@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "files/formato.h"
 #include "ui/recursos/iconos.h"
@@ -33,6 +35,7 @@ const QString kPreguntaSalir =
     QStringLiteral("NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA SALIR DE TODAS FORMAS ?");
 const QString kManual = QStringLiteral("ayudaPRAXILANDOR.pdf");
 const QString kAjusteOptimizar = QStringLiteral("reduccion/segundos_optimizar");
+const QString kAjusteCiclos = QStringLiteral("reduccion/segundos_ciclos");
 const QString kErrorManual = QStringLiteral("ERROR: FICHERO DE AYUDA(ayudaPRAXILANDOR.pdf) NO ENCONTRADO O ERRONEO");
 
 } // namespace
@@ -81,6 +84,7 @@ frmPrincipal::frmPrincipal(praxi::Estado& estado, QWidget* padre) : QMainWindow(
     lblCalcular_ = new QPushButton(QStringLiteral("   Calcular"));
     lblCalcular_->setObjectName(QStringLiteral("lblCalcular"));
     lblCalcular_->setToolTip(QStringLiteral("Calcular Combinación"));
+    lblCalcular_->setAccessibleName(QStringLiteral("Calcular Combinación")); // without the blanks of the text
     lblCalcular_->setIcon(IconoPraxi(QStringLiteral("calcular")));
     lblCalcular_->setIconSize(QSize(32, 32));
     lblCalcular_->setMinimumWidth(220);
@@ -149,6 +153,12 @@ void frmPrincipal::Conectar() {
     connect(txtOptimizar_, &QLineEdit::textChanged, this, [this](const QString& t) {
         segundosOptimizar_ = t.toInt();
         Ajustes::Escribir(kAjusteOptimizar, segundosOptimizar_);
+    });
+    segundosCiclos_ = Ajustes::Leer(kAjusteCiclos, 0).toInt();
+    txtDetenerCiclos_->setText(QString::number(segundosCiclos_));
+    connect(txtDetenerCiclos_, &QLineEdit::textChanged, this, [this](const QString& t) {
+        segundosCiclos_ = std::max(0, t.toInt());
+        Ajustes::Escribir(kAjusteCiclos, segundosCiclos_);
     });
 
     for (int i = 0; i < praxi::kNumFiltros; ++i)
@@ -247,6 +257,13 @@ bool frmPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
                  static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
             PulsarFiltro(i);
             return true;
+        } else if (evento->type() == QEvent::KeyPress && lblFiltro_[i]->isEnabled()) {
+            // The keyboard's click: Return, Enter or Space on the focused name opens its editor.
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Space) {
+                PulsarFiltro(i);
+                return true;
+            }
         }
         return false;
     }

@@ -111,6 +111,7 @@ private:
     // Construction (frmPrincipal_vista.cpp).
     void CrearAcciones();
     void CrearMenus();
+    void CrearMenuFiltros(); // frmPrincipal_menu_filtros.cpp
     void CrearBarra();
     QWidget* CrearPanelNumeros();
     QWidget* CrearPanelCaballos();
@@ -277,6 +278,7 @@ private:
     QCheckBox* chkActivarCiclos_ = nullptr;
     QCheckBox* chkAleatorio_ = nullptr;
     QLineEdit* txtOptimizar_ = nullptr;
+    QLineEdit* txtDetenerCiclos_ = nullptr;
 
     // Filters.
     QGroupBox* picFiltros_ = nullptr;
@@ -298,6 +300,7 @@ private:
         int64_t reducidas = 0;
     } contadores_;
     int segundosOptimizar_ = 0; // txtOptimizar, kept as a program setting
+    int segundosCiclos_ = 0;    // txtDetenerCiclos, kept as a program setting
     QToolButton* cmdGuardarReduccion_ = nullptr;
     QToolButton* cmdImprimirInformeApuestas_ = nullptr;
     QToolButton* cmdVerenBlocdeNotas_ = nullptr;

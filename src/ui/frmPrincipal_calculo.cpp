@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
 #include <exception>
@@ -69,6 +70,7 @@ std::vector<QObject*> frmPrincipal::ControlesDelCalculo() const {
     std::vector<QObject*> c{menuArchivo_,
                             menuDesarrollos_,
                             menuUtilidades_,
+                            menuBar()->findChild<QMenu*>(QStringLiteral("menuFiltros")),
                             menuAyuda_,
                             imgINICombinacion_,
                             imgININumeros_,
@@ -195,6 +197,7 @@ void frmPrincipal::Reducir(std::shared_ptr<praxi::Calculo> calculo) {
 
     auto* ventana = new frmVentanaProceso(calculo->Entrada(), this, motorReduccion_);
     ventana->FijarSegundosOptimizar(calculo->segundosOptimizar);
+    ventana->FijarSegundosCiclos(segundosCiclos_);
     connect(ventana, &frmVentanaProceso::MejorResultado, this,
             [this](int cantidad, qint64) { MostrarMejorReducidas(cantidad); });
     connect(ventana, &QDialog::finished, this, [this, ventana, calculo = std::move(calculo)] {

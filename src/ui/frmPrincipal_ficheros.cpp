@@ -175,7 +175,8 @@ void frmPrincipal::GuardarApuestasASCII() {
     if (calculoEnCurso_ || !HayApuestasReducidas())
         return;
     frmOpcionesGuardar opciones(opcionesASCII_, this);
-    opciones.exec();
+    if (opciones.exec() != QDialog::Accepted)
+        return;
 
     const PeticionDialogo p = Dialogos::GuardarApuestas(this, QStringLiteral("Guardar las apuestas en Modo ASCII"),
                                                         QStringLiteral("Apuestas.txt"));

@@ -29,6 +29,7 @@
 #include "ui/widgets/fabrica.h"
 #include "ui/widgets/panel_espera.h"
 #include "ui/widgets/rejilla_numeros.h"
+#include "ui/widgets/valor_accesible.h"
 
 namespace praxi::ui {
 
@@ -120,6 +121,8 @@ void frmPrincipal::CrearMenus() {
     menuDesarrollos_->addActions({menuCalcularCombinacion_, menuImprimirCombinacion_});
     menuDesarrollos_->addSeparator();
     menuDesarrollos_->addActions({menuAnalisis_, menuGarantiasYPremios_});
+
+    CrearMenuFiltros();
 
     menuUtilidades_ = Nombrar(menuBar()->addMenu(QStringLiteral("&Utilidades")), QStringLiteral("menuUtilidades"));
     menuUtilidades_->addActions({menuEscrutador_, menuGeneradorApuestas_, menuSistemasPropios_});
@@ -339,6 +342,18 @@ QWidget* frmPrincipal::CrearPanelReduccion() {
     titOptimizar->setBuddy(txtOptimizar_);
     g->addWidget(titOptimizar, 4, 0);
     g->addWidget(txtOptimizar_, 4, 1);
+    // Also a program setting: how long the cycles may go on before they end by themselves.
+    txtDetenerCiclos_ = Nombrar(new QLineEdit(QStringLiteral("0")), QStringLiteral("txtDetenerCiclos"));
+    txtDetenerCiclos_->setMaxLength(5);
+    txtDetenerCiclos_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtDetenerCiclos_->setToolTip(
+        QStringLiteral("Segundos tras los que los ciclos se detienen solos y se conserva el mejor resultado "
+                       "(0: siguen hasta que pulse DETENER)"));
+    txtDetenerCiclos_->setAccessibleName(QStringLiteral("Segundos tras los que se detienen los ciclos"));
+    auto* titDetener = new QLabel(QStringLiteral("Detener los ciclos tras (s) :"));
+    titDetener->setBuddy(txtDetenerCiclos_);
+    g->addWidget(titDetener, 5, 0);
+    g->addWidget(txtDetenerCiclos_, 5, 1);
     g->setColumnStretch(1, 1);
     return picOpcionesReduccion_;
 }
@@ -364,11 +379,15 @@ QWidget* frmPrincipal::CrearPanelFiltros() {
         chkFiltros_[i]->setAccessibleName(QStringLiteral("Activar el filtro ") + nombre);
         lblFiltro_[i]->setAccessibleName(QStringLiteral("Editar el filtro ") + nombre);
         lblFiltro_[i]->setCursor(Qt::PointingHandCursor);
+        // Tab reaches the name, which shows a frame while it has the focus.
+        lblFiltro_[i]->setFocusPolicy(Qt::StrongFocus);
+        lblFiltro_[i]->setStyleSheet(QStringLiteral("QLabel { border: 1px solid transparent; padding: 0 2px; }"
+                                                    "QLabel:focus { border: 1px dotted rgb(0, 0, 170); }"));
         lblFiltro_[i]->installEventFilter(this);
         lblNumeroELiminadas_[i] = Nombrar(new QLabel(QStringLiteral("-")), Indice("lblNumeroELiminadas", i));
         lblNumeroELiminadas_[i]->setToolTip(QStringLiteral("Número de apuestas eliminadas por el filtro"));
         lblNumeroELiminadas_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblNumeroELiminadas_[i]->setAccessibleName(QStringLiteral("Eliminadas por ") + nombre);
+        ExponerValor(lblNumeroELiminadas_[i], QStringLiteral("Eliminadas por ") + nombre);
         lblNumeroELiminadas_[i]->setMinimumWidth(70);
         g->addWidget(chkFiltros_[i], i + 1, 0);
         g->addWidget(lblFiltro_[i], i + 1, 1);
@@ -411,7 +430,15 @@ QWidget* frmPrincipal::CrearPanelApuestas() {
     for (int i = 0; i < 3; ++i) {
         auto* etiqueta = new QLabel(QString::fromUtf8(contadores[i].first));
         etiqueta->setBuddy(contadores[i].second);
-        contadores[i].second->setAccessibleName(etiqueta->text().chopped(2));
+        // The counter's name carries its value, so a screen reader reads both together.
+        QLineEdit* caja = contadores[i].second;
+        const QString descripcion = etiqueta->text().chopped(2);
+        caja->setAccessibleDescription(descripcion);
+        const auto nombrar = [caja, descripcion] {
+            caja->setAccessibleName(descripcion + QStringLiteral(": ") + caja->text());
+        };
+        nombrar();
+        connect(caja, &QLineEdit::textChanged, caja, nombrar);
         g->addWidget(etiqueta, 0, i);
         g->addWidget(contadores[i].second, 1, i);
         g->setColumnStretch(i, 1);

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <exception>
 
@@ -37,7 +38,7 @@ void PuenteReduccion::Progreso(int porcentaje) {
         return;
     ultimoProgreso_ = porcentaje;
     ultimoProgresoEnviado_ = ahora;
-    control_.EnVentana([v = ventana_, porcentaje] { v->barra_->PonerProgreso(porcentaje); });
+    control_.EnVentana([v = ventana_, porcentaje] { v->PonerProgresoMotor(porcentaje); });
 }
 
 void PuenteReduccion::CicloTerminado(double nCiclos) {
@@ -99,6 +100,13 @@ QLabel* Valor(const QString& nombre, QWidget* padre) {
     return etiqueta;
 }
 
+QLabel* Dato(const QString& nombre, QWidget* padre) {
+    auto* etiqueta = new QLabel(padre);
+    etiqueta->setObjectName(nombre);
+    etiqueta->setAlignment(Qt::AlignCenter);
+    return etiqueta;
+}
+
 QString CiclosTexto(double nCiclos) {
     return QString::number(nCiclos, 'f', 0);
 }
@@ -155,9 +163,17 @@ void frmVentanaProceso::Construir() {
     cmdOPTIMIZAR_->setStyleSheet(kEstiloOptimizar);
     cmdOPTIMIZAR_->setFixedSize(92, 82);
     connect(cmdOPTIMIZAR_, &QToolButton::clicked, this, &frmVentanaProceso::Optimizar);
-    lblMetodo_ = new QLabel(this);
-    lblMetodo_->setObjectName(QStringLiteral("lblMetodo"));
-    lblMetodo_->setAlignment(Qt::AlignCenter);
+    lblMetodo_ = Dato(QStringLiteral("lblMetodo"), this);
+    lblAvisoCiclos_ = Dato(QStringLiteral("lblAvisoCiclos"), this);
+    lblAvisoCiclos_->setWordWrap(true);
+    lblAvisoCiclos_->setVisible(datos_->opciones.ciclos);
+    lblTiempo_ = Dato(QStringLiteral("lblTiempo"), this);
+    lblSinMejora_ = Dato(QStringLiteral("lblSinMejora"), this);
+    lblBarra_ = Dato(QStringLiteral("lblBarra"), this);
+    lblBarra_->setBuddy(barra_);
+    tic_ = new QTimer(this);
+    tic_->setInterval(500);
+    connect(tic_, &QTimer::timeout, this, &frmVentanaProceso::Tic);
 
     auto* datos = new QGridLayout;
     datos->setHorizontalSpacing(10);
@@ -175,13 +191,23 @@ void frmVentanaProceso::Construir() {
     arriba->addWidget(cmdOPTIMIZAR_, 0, Qt::AlignVCenter);
     arriba->addWidget(cmdDETENER_, 0, Qt::AlignVCenter);
 
+    auto* relojes = new QHBoxLayout;
+    relojes->addWidget(lblTiempo_);
+    relojes->addWidget(lblSinMejora_);
+
     auto* todo = new QVBoxLayout(this);
     todo->setContentsMargins(18, 16, 18, 18);
-    todo->setSpacing(14);
+    todo->setSpacing(10);
     todo->addLayout(arriba);
+    todo->addWidget(lblAvisoCiclos_);
+    todo->addLayout(relojes);
+    todo->addWidget(lblBarra_);
     todo->addWidget(barra_);
     todo->addWidget(lblMetodo_);
-    setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
+    lblAvisoCiclos_->setText(TextoAvisoCiclos(0));
+    lblAvisoCiclos_->setMinimumWidth(420);
+    // Fixed to what it holds, also when the line about the cycles changes.
+    todo->setSizeConstraint(QLayout::SetFixedSize);
 
     lblTipo_->setText(TextoTipo(datos_->opciones.tipo));
     lblApuestasVP_->setText(praxi::ficheros::FormatoMiles(static_cast<int64_t>(datos_->condicionadas.size())));
@@ -192,6 +218,55 @@ QString frmVentanaProceso::TextoTipo(int j) {
     if (j <= 0)
         return QStringLiteral("6 (n)");
     return QString::number(6 - j) + QStringLiteral(" (n-") + QString::number(j) + QLatin1Char(')');
+}
+
+QString frmVentanaProceso::TextoDuracion(qint64 milisegundos) {
+    const qint64 s = std::max<qint64>(0, milisegundos) / 1000;
+    const auto dos = [](qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    if (s >= 3600)
+        return QString::number(s / 3600) + QLatin1Char(':') + dos(s / 60 % 60) + QLatin1Char(':') + dos(s % 60);
+    return QString::number(s / 60) + QLatin1Char(':') + dos(s % 60);
+}
+
+QString frmVentanaProceso::TextoAvisoCiclos(double segundosCiclos) {
+    if (segundosCiclos > 0)
+        return QStringLiteral("Los ciclos siguen hasta que pulse DETENER o pasen ") +
+               QString::number(segundosCiclos, 'f', 0) + QStringLiteral(" s; se conserva el mejor resultado");
+    return QStringLiteral("Los ciclos siguen hasta que pulse DETENER; se conserva el mejor resultado");
+}
+
+void frmVentanaProceso::FijarSegundosCiclos(double segundos) {
+    segundosCiclos_ = std::max(0.0, segundos);
+    lblAvisoCiclos_->setText(TextoAvisoCiclos(segundosCiclos_));
+}
+
+bool frmVentanaProceso::LimiteEnVigor() const {
+    return datos_->opciones.ciclos && segundosCiclos_ > 0 && !optimizando_;
+}
+
+// With a time limit the bar shows the cycles' time against it; otherwise what the engine
+// reports: the progress of the cycle under way, which starts again with every cycle.
+void frmVentanaProceso::PonerProgresoMotor(int porcentaje) {
+    if (!LimiteEnVigor())
+        barra_->PonerProgreso(porcentaje);
+}
+
+void frmVentanaProceso::Tic() {
+    const qint64 ahora = reloj_.elapsed();
+    lblTiempo_->setText(QStringLiteral("Tiempo: ") + TextoDuracion(ahora));
+    lblSinMejora_->setText(hayMejor_ ? QStringLiteral("Sin mejora desde hace: ") + TextoDuracion(ahora - msMejora_)
+                                     : QStringLiteral("Sin resultado todavía"));
+    if (!LimiteEnVigor() || peticiones_->detener || peticiones_->optimizar)
+        return;
+    const double limite = segundosCiclos_ * 1000.0;
+    barra_->PonerProgreso(static_cast<int>(std::min(100.0, 100.0 * static_cast<double>(ahora) / limite)));
+    // The cycles end at the limit only once they have a result to keep.
+    if (static_cast<double>(ahora) >= limite && hayMejor_) {
+        if (segundosOptimizar_ > 0)
+            Optimizar();
+        else
+            Detener();
+    }
 }
 
 void frmVentanaProceso::showEvent(QShowEvent* evento) {
@@ -206,6 +281,14 @@ void frmVentanaProceso::showEvent(QShowEvent* evento) {
 
 void frmVentanaProceso::Iniciar() {
     barra_->PonerProgreso(0);
+    lblBarra_->setText(LimiteEnVigor() ? QStringLiteral("Tiempo de los ciclos hasta su límite:")
+                       : datos_->opciones.ciclos
+                           ? QStringLiteral("Avance del ciclo en curso (vuelve a empezar en cada ciclo):")
+                           : QStringLiteral("Avance de la reducción:"));
+    barra_->setAccessibleName(lblBarra_->text());
+    reloj_.start();
+    Tic();
+    tic_->start();
     lblCiclos_->setText(QStringLiteral("0"));
     trabajo_->Lanzar(
         [datos = datos_, motor = motor_, ventana = this, peticiones = peticiones_,
@@ -227,6 +310,7 @@ void frmVentanaProceso::Finalizar(praxi::ReduccionOptimizada s, const QString& e
     error_ = error;
     barra_->PonerProgreso(0);
     lblCiclos_->setText(CiclosTexto(salida_.reduccion.nCiclos));
+    tic_->stop();
     enMarcha_ = false;
     accept();
 }
@@ -245,6 +329,9 @@ void frmVentanaProceso::Optimizar() {
 }
 
 void frmVentanaProceso::EmpezarOptimizacion() {
+    optimizando_ = true;
+    lblBarra_->setText(QStringLiteral("Avance del optimizador:"));
+    barra_->setAccessibleName(lblBarra_->text());
     cmdOPTIMIZAR_->setEnabled(false);
     lblCiclos_->setText(QStringLiteral("Optimizando ..."));
     barra_->PonerProgreso(0);
@@ -252,6 +339,8 @@ void frmVentanaProceso::EmpezarOptimizacion() {
 
 // `ciclo` 0: the optimizer found it.
 void frmVentanaProceso::MostrarMejor(int cantidad, qint64 ciclo) {
+    hayMejor_ = true;
+    msMejora_ = reloj_.isValid() ? reloj_.elapsed() : 0;
     lblApuestasVP_->setText(praxi::ficheros::FormatoMiles(cantidad));
     const QString metodo = ciclo > 0 ? QStringLiteral("Obtenida en el ciclo: ") + QString::number(ciclo)
                                      : QStringLiteral("Obtenida por el optimizador");
@@ -260,8 +349,12 @@ void frmVentanaProceso::MostrarMejor(int cantidad, qint64 ciclo) {
     emit MejorResultado(cantidad, ciclo);
 }
 
+// Escape is DETENER while the run goes on: the window closes, with the best result, when the
+// engine notices.
 void frmVentanaProceso::reject() {
-    if (!enMarcha_)
+    if (enMarcha_)
+        Detener();
+    else
         QDialog::reject();
 }
 

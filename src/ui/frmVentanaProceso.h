@@ -1,9 +1,12 @@
 #pragma once
 // frmVentanaProceso: the modal window of a reduction. As soon as it is shown it runs
 // IniciarReduccion on a worker thread, shows the type, the best result so far, the cycle
-// counter and the progress, stops the run on cmdDETENER, and closes itself when the run ends.
+// counter and the progress, stops the run on cmdDETENER (or Escape), and closes itself when the
+// run ends. With cycles it says that they go on until DETENER, shows the time elapsed and the
+// time since the last better result, and may end them itself after a set number of seconds.
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QString>
 #include <atomic>
 #include <chrono>
@@ -15,6 +18,7 @@
 #include "core/trabajo_calculo.h"
 
 class QLabel;
+class QTimer;
 class QToolButton;
 
 namespace praxi::ui {
@@ -91,18 +95,25 @@ public:
     // Seconds of optimizing after a reduction that ends by itself, and the limit of OPTIMIZAR
     // (0: no automatic optimizing, and OPTIMIZAR goes on until DETENER).
     void FijarSegundosOptimizar(double segundos) { segundosOptimizar_ = segundos; }
+    // Seconds after which the cycles end as if DETENER (or OPTIMIZAR, when there are optimizing
+    // seconds) had been pressed, once a result is recorded (0: until DETENER).
+    void FijarSegundosCiclos(double segundos);
     // The best result came from the optimizer rather than from a cycle.
     bool Optimizado() const { return salida_.optimizado; }
 
     // "6 (n)" for j ≤ 0, otherwise (6 − j) + " (n-" + j + ")".
     static QString TextoTipo(int j);
+    // A duration as a clock reads it: "0:07", "12:30", "1:02:03".
+    static QString TextoDuracion(qint64 milisegundos);
+    // The line that says how the cycles end.
+    static QString TextoAvisoCiclos(double segundosCiclos);
 
 signals:
     // Every strictly better result, as it is recorded: its size and the cycle that found it.
     void MejorResultado(int cantidad, qint64 ciclo);
 
 public slots:
-    void reject() override; // Escape: ignored while the run goes on
+    void reject() override; // Escape: DETENER while the run goes on
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -123,6 +134,9 @@ private:
     void Finalizar(praxi::ReduccionOptimizada s, const QString& error);
     void MostrarMejor(int cantidad, qint64 ciclo);
     void EmpezarOptimizacion();
+    void PonerProgresoMotor(int porcentaje);
+    void Tic(); // the clocks, and the cycles' time limit
+    bool LimiteEnVigor() const;
 
     std::shared_ptr<const Datos> datos_;
     MotorReduccion motor_;
@@ -131,7 +145,12 @@ private:
     bool iniciado_ = false;
     std::shared_ptr<detalle::PeticionesProceso> peticiones_ = std::make_shared<detalle::PeticionesProceso>();
     double segundosOptimizar_ = 0;
+    double segundosCiclos_ = 0;
     bool enMarcha_ = false;
+    bool optimizando_ = false;
+    bool hayMejor_ = false;
+    QElapsedTimer reloj_;
+    qint64 msMejora_ = 0; // reloj_ when the last better result came
 
     QLabel* lblTipo_ = nullptr;
     QLabel* lblApuestasVP_ = nullptr;
@@ -140,6 +159,11 @@ private:
     QToolButton* cmdDETENER_ = nullptr;
     QToolButton* cmdOPTIMIZAR_ = nullptr;
     QLabel* lblMetodo_ = nullptr;
+    QLabel* lblAvisoCiclos_ = nullptr;
+    QLabel* lblTiempo_ = nullptr;
+    QLabel* lblSinMejora_ = nullptr;
+    QLabel* lblBarra_ = nullptr;
+    QTimer* tic_ = nullptr;
     TrabajoSegundoPlano* trabajo_ = nullptr;
 };
 

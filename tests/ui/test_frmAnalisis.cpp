@@ -116,9 +116,13 @@ private slots:
         Analisis a(kTres, 2);
         a.w->close();
         QVERIFY(a.w->isVisible());
-        QTest::keyClick(a.w.get(), Qt::Key_Escape);
-        QVERIFY(a.w->isVisible());
         prueba::Hijo<QAbstractButton>(a.w.get(), "cmdVolver")->click();
+        QVERIFY(!a.w->isVisible());
+    }
+
+    void escapeEsVolver() {
+        Analisis a(kTres, 2);
+        QTest::keyClick(a.w.get(), Qt::Key_Escape);
         QVERIFY(!a.w->isVisible());
     }
 

@@ -3,6 +3,7 @@
 // an error status) and each way a connection can fail (refused, no answer, an answer too large,
 // one that never ends or inflates past the cap).
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -311,6 +312,10 @@ private slots:
         QCOMPARE(ventanas.first()->windowTitle(), QStringLiteral("Comprobar versión"));
         QVERIFY(ventanas.first()->x() >= v.w->frameGeometry().right());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+        // Assistive technology announces a dialog; Escape is "Volver".
+        QCOMPARE(QAccessible::queryAccessibleInterface(ventanas.first())->role(), QAccessible::Dialog);
+        QTest::keyClick(ventanas.first(), Qt::Key_Escape);
+        QVERIFY(!ventanas.first()->isVisible());
     }
 };
 

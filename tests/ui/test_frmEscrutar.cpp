@@ -311,10 +311,9 @@ private slots:
         Escrutador e(Apuestas(6), 7);
         e.w->close();
         QVERIFY(e.w->isVisible());
-        QTest::keyClick(e.w.get(), Qt::Key_Escape);
-        QVERIFY(e.w->isVisible());
         QVERIFY(!(e.w->windowFlags() & Qt::WindowCloseButtonHint));
-        e.Pulsar("cmdVolver");
+        // Escape presses "Volver".
+        QTest::keyClick(e.w.get(), Qt::Key_Escape);
         QVERIFY(!e.w->isVisible());
     }
 

@@ -117,10 +117,9 @@ private slots:
             QVERIFY2(!e.C(lista)->isEnabled(), lista);
         QVERIFY(e.C<QLabel>("lblNota")->text().startsWith("NOTA : Las apuestas cargadas en este filtro NO"));
         QCOMPARE(e.C("lstColumnas")->toolTip(), QStringLiteral("Formato: 010203040506"));
-        // Only "&Volver" leaves: the close box, Alt+F4 and Escape are refused.
+        // Only "&Volver" leaves: the close box and Alt+F4 are refused.
         QVERIFY(!(e.f->windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!e.f->close());
-        QTest::keyClick(e.f, Qt::Key_Escape);
         QVERIFY(e.f->isVisible());
         // Every control has a name of its own for assistive technology.
         QSet<QString> nombres;

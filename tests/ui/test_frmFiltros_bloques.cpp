@@ -198,12 +198,13 @@ private slots:
         for (int f : condiciones)
             p.CondicionesAciertos[f][2] = 1;
         QPointer<EditorFiltro> editor = prueba::AbrirEditor(v, praxi::kGruposRelacionados);
-        // The close box and Escape never close it.
+        // The close box never closes it; Escape is "Volver", with its checks.
         QVERIFY(!editor->close());
-        QTest::keyClick(editor, Qt::Key_Escape);
         QVERIFY(editor->isVisible());
         QVERIFY(Mensajes::Mostrados().isEmpty());
-        QCOMPARE(prueba::Cerrar(editor), mensaje.isEmpty());
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(editor.isNull() || !editor->isVisible(), mensaje.isEmpty());
         QCOMPARE(Mensajes::Mostrados(), mensaje.isEmpty() ? QStringList{} : QStringList{mensaje});
     }
 

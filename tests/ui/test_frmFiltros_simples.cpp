@@ -282,8 +282,8 @@ private slots:
             << "txtSumaTerminacionesMaximo"
             << "ERROR: el valor de la suma de terminaciones máxima esta en blanco" << false;
         QTest::addRow("grupos") << int(praxi::kGrupos) << nada << nada << nada << true;
-        QTest::addRow("grupos relacionados") << int(praxi::kGruposRelacionados) << nada << nada << nada << false;
-        QTest::addRow("grupos de apuestas") << int(praxi::kGruposApuestas) << nada << nada << nada << false;
+        QTest::addRow("grupos relacionados") << int(praxi::kGruposRelacionados) << nada << nada << nada << true;
+        QTest::addRow("grupos de apuestas") << int(praxi::kGruposApuestas) << nada << nada << nada << true;
         QTest::addRow("pares e impares") << int(praxi::kParesImpares) << nada << nada << nada << true;
         QTest::addRow("seguidos") << int(praxi::kSeguidos) << nada << nada << nada << true;
         QTest::addRow("posiciones") << int(praxi::kPosiciones) << nada << nada << nada << true;

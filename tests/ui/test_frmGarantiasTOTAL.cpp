@@ -73,6 +73,8 @@ struct Garantias {
             condicionadas = static_cast<int64_t>(estado->calculo->TablaCondicionadas.size());
         w = std::make_unique<frmGarantiasTOTAL>(*estado, condicionadas, opciones);
         w->show();
+        QCoreApplication::processEvents(); // starts the calculation of the opening
+        Esperar();
     }
     ~Garantias() {
         w->Detener();
@@ -181,7 +183,7 @@ private slots:
         QVERIFY(g.Control<QRadioButton>("optTipoGarantias_0")->isChecked());
         QCOMPARE(g.Etiqueta("lblTituloApuestas"), QStringLiteral("Apuestas actuales : 1"));
         QCOMPARE(g.w->windowTitle(), QString::fromUtf8("Cálculo de Garantías y de Porcentajes"));
-        QVERIFY(g.Etiqueta("lblApu6").isEmpty()); // nothing calculated on opening
+        QVERIFY(!g.Etiqueta("lblApu6").isEmpty()); // calculated on opening
     }
 
     void elegirSistema_data() {
@@ -202,16 +204,20 @@ private slots:
         g.Control<QComboBox>("cboTipoGarantias")->setCurrentIndex(2);
         g.Esperar();
         QVERIFY(!g.Etiqueta("lblApu2").isEmpty());
+        g.w->FijarMotor(&HastaDetener); // to see the cleared table while the new system calculates
         g.Control<QRadioButton>(QStringLiteral("optTipoGarantias_%1").arg(sistema))->click();
         QVERIFY(!g.Control("cboTipoGarantias")->isVisible());
         QCOMPARE(g.Control<QComboBox>("cboTipoGarantias")->currentIndex(), 6);
-        QVERIFY(!g.w->EnCurso());
+        QVERIFY(g.w->EnCurso());
         QVERIFY(g.Resumen().isEmpty());
         for (int i = 0; i <= 6; ++i) {
             QVERIFY(g.Etiqueta(QStringLiteral("lblApu%1").arg(i)).isEmpty());
             QVERIFY(g.Etiqueta(QStringLiteral("lblPor%1").arg(i)).isEmpty());
             QVERIFY(g.Etiqueta(Celda(i, 0)).isEmpty());
         }
+        g.w->Detener();
+        g.Esperar();
+        g.w->FijarMotor({});
         const QColor elegido =
             g.Control("lbltitulo_" + QString::number(sistema))->palette().color(QPalette::WindowText);
         QCOMPARE(elegido, QColor(64, 64, 64));
@@ -232,8 +238,8 @@ private slots:
     void parada() {
         QFETCH(bool, resumenPrevio);
         Garantias g(EstadoDe(8, {Combinacion{1, 2, 3, 4, 5, 6}}));
-        if (resumenPrevio)
-            g.Calcular();
+        if (!resumenPrevio)
+            g.Control<QPlainTextEdit>("txtResumen")->clear();
         const QString antes = g.Resumen();
         QCOMPARE(antes.isEmpty(), !resumenPrevio);
         g.w->FijarMotor(&HastaDetener);
@@ -314,9 +320,6 @@ private slots:
         QTemporaryDir dir;
         const QString ruta = dir.filePath("fila cinco");
         Garantias g(EstadoDe(7, {Combinacion{1, 2, 3, 4, 5, 6}}));
-        g.Control<QToolButton>("cmdGuardar")->click();
-        QCOMPARE(Mensajes::Mostrados(),
-                 QStringList{QStringLiteral("ERROR: NO SE HAN CALCULADO LAS GARANTIAS NI LOS PORCENTAJES")});
         g.Calcular();
         QCOMPARE(g.Etiqueta("lblPor5"), QStringLiteral("85,71% 5 Aciertos"));
 
@@ -364,6 +367,28 @@ private slots:
         const QString texto = QString::fromUtf8(f.readAll());
         QVERIFY(texto.contains(QString::fromUtf8("Garantías sobre el SISTEMA TOTAL (7 Apuestas)")));
         QVERIFY(texto.contains(QStringLiteral("85,71%")));
+    }
+
+    // The window calculates as it opens, and explains its table.
+    void calculaAlAbrirYExplicaLaTabla() {
+        auto e = EstadoDe(7, {Combinacion{1, 2, 3, 4, 5, 6}});
+        praxi::ficheros::OpcionesASCII opciones;
+        frmGarantiasTOTAL w(*e, 7, opciones);
+        QVERIFY(w.findChild<QLabel*>("lblApu6")->text().isEmpty());
+        w.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.findChild<QLabel*>("lblApu6")->text().isEmpty(), 30000);
+        QTRY_VERIFY(!w.EnCurso());
+        QCOMPARE(w.findChild<QLabel*>("lblApu6")->text(), QStringLiteral("1"));
+        QVERIFY(!w.findChild<QPlainTextEdit*>("txtResumen")->toPlainText().isEmpty());
+        QCOMPARE(w.findChild<QLabel*>("lblLeyenda")->text(), frmGarantiasTOTAL::LeyendaTabla());
+        QVERIFY(frmGarantiasTOTAL::LeyendaTabla().contains(QString::fromUtf8("«1-3»")));
+        QVERIFY(w.findChild<QLabel*>("lblTitApuestas")->toolTip().contains(QStringLiteral("no son apuestas")));
+        QVERIFY(w.findChild<QLabel*>("lblDe_3")->toolTip().contains(QStringLiteral("exactamente 3")));
+        QVERIFY(w.findChild<QLabel*>("lblFila_5")->toolTip().contains(QStringLiteral("acierta 5")));
+        // A screen reader hears the value, and what it is as the description.
+        QAccessibleInterface* celda = QAccessible::queryAccessibleInterface(w.findChild<QLabel*>("lblApu6"));
+        QCOMPARE(celda->text(QAccessible::Name), QStringLiteral("1"));
+        QCOMPARE(celda->text(QAccessible::Description), QStringLiteral("Apuestas con 6 Aciertos"));
     }
 
     // Every control a player reaches has a name of its own, in the window and in its dialog.

@@ -216,9 +216,8 @@ private slots:
         Generador g;
         g.w->close();
         QVERIFY(g.w->isVisible());
+        // Escape presses "Volver".
         QTest::keyClick(g.w.get(), Qt::Key_Escape);
-        QVERIFY(g.w->isVisible());
-        g.Clic("cmdVolver");
         QVERIFY(!g.w->isVisible());
     }
 

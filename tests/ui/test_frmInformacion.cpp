@@ -83,8 +83,7 @@ private slots:
         QVERIFY(!w->findChild<QToolButton*>(QStringLiteral("cmdVolver_1"))->isVisible());
         QCOMPARE(volver->toolTip(), QStringLiteral("Vuelve al Menú anterior"));
 
-        // Only its button closes it.
-        QTest::keyClick(w, Qt::Key_Escape);
+        // Not the close request.
         w->close();
         QVERIFY(w->isVisible());
 

@@ -31,15 +31,30 @@ private slots:
         QCOMPARE(otra.cboSeparacionEstrellas()->currentIndex(), 1);
     }
 
-    void OnlyContinuarLeaves() {
+    // "Cancelar", Escape and the close request leave without storing the choice.
+    void CancelarLeavesTheChoiceAsItWas_data() {
+        QTest::addColumn<int>("como");
+        QTest::addRow("Cancelar") << 0;
+        QTest::addRow("Escape") << 1;
+        QTest::addRow("cerrar") << 2;
+    }
+    void CancelarLeavesTheChoiceAsItWas() {
+        QFETCH(int, como);
         OpcionesASCII opciones;
         frmOpcionesGuardar d(opciones);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        d.close();
-        QVERIFY(d.isVisible());
-        QTest::keyClick(&d, Qt::Key_Escape);
-        QVERIFY(d.isVisible());
+        d.cboFormatoNumero()->setCurrentIndex(3);
+        QCOMPARE(d.cmdCancelar()->text(), QStringLiteral("C&ancelar"));
+        if (como == 0)
+            QTest::mouseClick(d.cmdCancelar(), Qt::LeftButton);
+        else if (como == 1)
+            QTest::keyClick(&d, Qt::Key_Escape);
+        else
+            d.close();
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QCOMPARE(opciones.FormatoNumeroASCII, 0);
         QVERIFY(!(d.windowFlags() & Qt::WindowCloseButtonHint));
     }
 };

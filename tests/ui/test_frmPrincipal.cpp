@@ -9,6 +9,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
 #include <QRadioButton>
 
 #include "ayuda_frmPrincipal.h"
@@ -45,6 +48,65 @@ private slots:
         QVERIFY(!QAccessible::queryAccessibleInterface(v.Control("lblNumero_5"))->state().checked);
         QCOMPARE(QAccessible::queryAccessibleInterface(v.Control("lblNumeroCaballo_2"))->text(QAccessible::Name),
                  QStringLiteral("Caballo 3"));
+    }
+
+    // Tab reaches a filter's name, Return or Space opens its editor.
+    void filtrosConTeclado_data() {
+        QTest::addColumn<int>("tecla");
+        QTest::addRow("Intro") << int(Qt::Key_Return);
+        QTest::addRow("Espacio") << int(Qt::Key_Space);
+    }
+    void filtrosConTeclado() {
+        QFETCH(int, tecla);
+        Ventana v;
+        v.MarcarNumeros({1, 2, 3, 4, 5, 6, 7});
+        auto* nombre = v.Control<QLabel>("lblFiltro_2");
+        QCOMPARE(nombre->focusPolicy(), Qt::StrongFocus);
+        QVERIFY(nombre->styleSheet().contains(QStringLiteral(":focus")));
+        QApplication::setActiveWindow(v.w.get());
+        QVERIFY(QTest::qWaitForWindowActive(v.w.get()));
+        v.Control("chkFiltros_2")->setFocus();
+        QTest::keyClick(v.Control("chkFiltros_2"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), nombre);
+        QTest::keyClick(nombre, static_cast<Qt::Key>(tecla));
+        QPointer<QWidget> editor = QApplication::activeModalWidget();
+        QVERIFY(editor && editor != v.w.get());
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(editor.isNull() || !editor->isVisible());
+    }
+
+    // The "Filtros" menu opens each editor, as its name does.
+    void menuFiltros() {
+        Ventana v;
+        v.MarcarNumeros({1, 2, 3, 4, 5, 6, 7});
+        auto* menu = v.Control<QMenu>("menuFiltros");
+        QCOMPARE(menu->actions().size(), praxi::kNumFiltros);
+        QVERIFY(menu->menuAction()->text().contains(QStringLiteral("&Filtros")));
+        v.Control<QAction>("menuFiltro_2")->trigger();
+        QPointer<QWidget> editor = QApplication::activeModalWidget();
+        QVERIFY(editor && editor != v.w.get());
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(editor.isNull() || !editor->isVisible());
+    }
+
+    // Results are read by their value, with what they are as the description; the big button
+    // is named without the blanks that space its icon.
+    void valoresAccesibles() {
+        Ventana v;
+        v.MarcarNumeros({1, 2, 3, 4, 5, 6, 7});
+        v.ClicCaballo(4);
+        v.Pulsar("lblCalcular");
+        v.EsperarCalculo();
+        const auto texto = [&v](const char* nombre, QAccessible::Text t) {
+            return QAccessible::queryAccessibleInterface(v.Control(QString::fromLatin1(nombre)))->text(t);
+        };
+        QCOMPARE(texto("lblCalcular", QAccessible::Name), QStringLiteral("Calcular Combinación"));
+        QCOMPARE(texto("txtApuestasIniciales", QAccessible::Name), QStringLiteral("Apuestas Iniciales: 7"));
+        QCOMPARE(texto("txtApuestasReducidas", QAccessible::Description), QStringLiteral("Apuestas Reducidas"));
+        QCOMPARE(texto("lblNumeroELiminadas_0", QAccessible::Name), v.Control<QLabel>("lblNumeroELiminadas_0")->text());
+        QVERIFY(texto("lblNumeroELiminadas_0", QAccessible::Description).startsWith(QStringLiteral("Eliminadas por ")));
     }
 
     // "Desde fichero" shows the file row in room kept for it: the window keeps one size.

@@ -234,6 +234,26 @@ private slots:
         QVERIFY(v.Control("lblNumero_0")->isEnabled());
     }
 
+    // "Detener los ciclos tras (s)": the cycles of a "4 (n-2)" over twelve numbers end by
+    // themselves with their best result, and the next window starts with the same limit.
+    void limiteDeLosCiclosEsUnAjuste() {
+        {
+            Ventana v;
+            v.MarcarNumeros({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+            v.ClicCaballo(9);
+            v.Control<QComboBox>("cboTipoReduccion")->setCurrentIndex(2);
+            v.Control<QLineEdit>("txtDetenerCiclos")->setText("1");
+            v.Clic("lblCalcular");
+            v.EsperarCalculo();
+            QTRY_VERIFY(VentanaProceso(v) == nullptr);
+            QVERIFY(!v.estado->TablaReducidas.empty());
+            QCOMPARE(v.Texto("txtApuestasReducidas"), QString::number(v.estado->TablaReducidas.size()));
+        }
+        Ventana otra;
+        QCOMPARE(otra.Texto("txtDetenerCiclos"), QString("1"));
+        otra.Control<QLineEdit>("txtDetenerCiclos")->setText("0");
+    }
+
     // DETENER while the counters are still being built: nothing recorded, the reduced counter
     // reads 0 and no bets are left over from an earlier calculation.
     void detenerEnElRecuento() {

@@ -80,6 +80,11 @@ private slots:
             QTest::keyClick(caja, Qt::Key_Return);
         });
         QVERIFY(!Mensajes::Preguntar(nullptr, "¿ DESEA SALIR ?"));
+        // A question whose expected answer is Yes takes Enter as Yes, and Escape still as No.
+        QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+        QVERIFY(Mensajes::Preguntar(nullptr, "¿Desea crearlo?", true));
+        QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+        QVERIFY(!Mensajes::Preguntar(nullptr, "¿Desea crearlo?", true));
     }
 
     void filtroQtTraduceParesYAdmiteMinusculas() {
@@ -155,6 +160,8 @@ private slots:
         const QString pregunta = existe ? Dialogos::PreguntaReemplazar(final) : Dialogos::PreguntaCrear(final);
         QCOMPARE(Mensajes::Mostrados().first(), pregunta);
         QVERIFY(Mensajes::Registros().first().pregunta);
+        // Creating the name just typed is the expected answer; replacing a file never is.
+        QCOMPARE(Mensajes::Registros().first().siPorDefecto, !existe);
         Mensajes::ActivarGuion(false);
     }
 

@@ -59,6 +59,24 @@ frmVentanaProceso::MotorReduccion MotorHastaDetener(int cantidad) {
     };
 }
 
+// Every conditioned bet as cycle 2's result, then runs until stopped: room for the optimizer.
+frmVentanaProceso::MotorReduccion MotorTodasHastaDetener() {
+    return [](const praxi::EntradaReduccion& e, praxi::ObservadorReduccion& obs, std::atomic<bool>& detener) {
+        praxi::ResultadoReduccion r;
+        r.TablaReducidas = e.TablaCondicionadas;
+        for (Combinacion& c : r.TablaReducidas)
+            for (uint8_t& posicion : c)
+                posicion = e.jugados.numero[posicion];
+        obs.MejorResultado(r.TablaReducidas, 2);
+        while (!detener)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        r.registrado = true;
+        r.ciclo = 2;
+        r.nCiclos = 3;
+        return r;
+    };
+}
+
 constexpr qint64 kCicloTardio = 7;
 
 // The real engine's one-cycle result, reported only once the run was asked to stop (as a cycle
@@ -117,6 +135,48 @@ private slots:
         QCOMPARE(frmVentanaProceso::TextoTipo(4), QString("2 (n-4)"));
     }
 
+    void textoDuracion_data() {
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<QString>("texto");
+        QTest::addRow("cero") << qint64(0) << "0:00";
+        QTest::addRow("segundos") << qint64(7999) << "0:07";
+        QTest::addRow("minutos") << qint64(750000) << "12:30";
+        QTest::addRow("horas") << qint64(3723000) << "1:02:03";
+        QTest::addRow("negativo") << qint64(-5) << "0:00";
+    }
+    void textoDuracion() {
+        QFETCH(qint64, ms);
+        QFETCH(QString, texto);
+        QCOMPARE(frmVentanaProceso::TextoDuracion(ms), texto);
+    }
+
+    // With a time limit the cycles end by themselves once it passes, keeping their best result:
+    // as DETENER without optimizing seconds, as OPTIMIZAR with them.
+    void limiteDeLosCiclos_data() {
+        QTest::addColumn<double>("optimizar");
+        QTest::addRow("sin optimizar") << 0.0;
+        QTest::addRow("con optimizar") << 1.0;
+    }
+    void limiteDeLosCiclos() {
+        QFETCH(double, optimizar);
+        const SieteNumeros datos;
+        frmVentanaProceso ventana(datos.Entrada(1), nullptr, MotorTodasHastaDetener());
+        ventana.FijarSegundosCiclos(1);
+        ventana.FijarSegundosOptimizar(optimizar);
+        QCOMPARE(Texto(ventana, "lblAvisoCiclos"),
+                 QString("Los ciclos siguen hasta que pulse DETENER o pasen 1 s; se conserva el mejor resultado"));
+        QSignalSpy mejor(&ventana, &frmVentanaProceso::MejorResultado);
+        ventana.show();
+        QTRY_VERIFY(Texto(ventana, "lblBarra").startsWith("Tiempo de los ciclos"));
+        QTRY_VERIFY_WITH_TIMEOUT(!ventana.isVisible(), 20000);
+        QVERIFY(ventana.Error().isEmpty());
+        QVERIFY(ventana.Resultado().registrado);
+        QCOMPARE(ventana.Resultado().ciclo, int64_t(2));
+        // "5 (n-1)" over seven numbers: the optimizer brings the seven bets down.
+        QCOMPARE(ventana.Optimizado(), optimizar > 0);
+        QCOMPARE(ventana.Resultado().TablaReducidas.size() < datos.condicionadas.size(), optimizar > 0);
+    }
+
     void ejecutaConElMotorRealYSeCierraSola() {
         const SieteNumeros datos;
         frmVentanaProceso ventana(datos.Entrada(1), nullptr);
@@ -150,15 +210,24 @@ private slots:
         QCOMPARE(ventana.findChild<QLabel*>("lblApuestasVP")->toolTip(), QString("Obtenida en el ciclo: 2"));
         QTRY_COMPARE(ventana.findChild<praxi::ui::BarraProgreso*>("picFondoProgressBar")->Progreso(), 40);
 
-        // While the run goes on neither the close box, Alt+F4 nor Escape closes the window.
+        // The window says how the cycles end, and its clocks run.
+        QCOMPARE(Texto(ventana, "lblAvisoCiclos"),
+                 QString("Los ciclos siguen hasta que pulse DETENER; se conserva el mejor resultado"));
+        QTRY_VERIFY(Texto(ventana, "lblTiempo").startsWith("Tiempo: 0:0"));
+        QTRY_VERIFY(Texto(ventana, "lblSinMejora").startsWith("Sin mejora desde hace: 0:0"));
+        QVERIFY(Texto(ventana, "lblBarra").startsWith("Avance del ciclo en curso"));
+        prueba::Captura(&ventana, "ventana-proceso.png");
+
+        // While the run goes on neither the close box nor Alt+F4 closes the window.
         QVERIFY(!ventana.close());
-        QTest::keyClick(&ventana, Qt::Key_Escape);
         QVERIFY(ventana.isVisible());
         QVERIFY(ventana.EnMarcha());
 
+        // Escape is DETENER.
         auto* detener = ventana.findChild<QToolButton*>("cmdDETENER");
         QCOMPARE(detener->toolTip(), QString("Detener el proceso"));
-        QTest::mouseClick(detener, Qt::LeftButton);
+        QTest::keyClick(&ventana, Qt::Key_Escape);
+        QVERIFY(!detener->isEnabled());
         QTRY_VERIFY(!ventana.isVisible());
         QCOMPARE(ventana.result(), int(QDialog::Accepted));
         QVERIFY(ventana.Resultado().registrado); // the best result survives the stop

@@ -1,5 +1,7 @@
 #include "ui/filtros/editor_filtro.h"
 
+#include "ui/widgets/dialogo_volver.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -36,6 +38,15 @@ void EditorFiltro::done(int resultado) {
 void EditorFiltro::reject() {
     if (!soloVolver_)
         QDialog::reject();
+    else
+        PulsarVolver(this);
+}
+
+void EditorFiltro::closeEvent(QCloseEvent* evento) {
+    if (soloVolver_)
+        evento->ignore();
+    else
+        QDialog::closeEvent(evento);
 }
 
 void EditorFiltro::Activar() {

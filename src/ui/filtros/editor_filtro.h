@@ -46,7 +46,8 @@ protected:
 
     // Ticks this editor's filter switch.
     void Activar();
-    // Only "&Volver" closes: the close box is removed and Escape does nothing.
+    // Only "&Volver" closes: the close box is removed, a close request is refused and Escape
+    // presses the button.
     void SoloVolver();
     // Shows an error message box titled "PRAXILANDOR".
     void Error(const QString& texto);
@@ -71,6 +72,7 @@ protected:
                                  std::vector<QCheckBox*>& casillas);
 
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
 
     const praxi::Seleccion& seleccion_;
     praxi::ParametrosFiltros& p_;

@@ -2,6 +2,8 @@
 
 #include "ui/filtros/frmFiltroGRUPOSApuestas.h"
 
+#include "ui/widgets/dialogo_volver.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -388,7 +390,7 @@ bool frmFiltroGRUPOSApuestas::TrabajoEnCurso() const {
     return trabajo_->EnCurso();
 }
 
-// Only "&Volver" closes the window: the title bar, Alt+F4 and Escape are refused.
+// Only "&Volver" closes the window (Escape presses it): the title bar and Alt+F4 are refused.
 void frmFiltroGRUPOSApuestas::closeEvent(QCloseEvent* evento) {
     if (saliendo_)
         evento->accept();
@@ -396,6 +398,8 @@ void frmFiltroGRUPOSApuestas::closeEvent(QCloseEvent* evento) {
         evento->ignore();
 }
 
-void frmFiltroGRUPOSApuestas::reject() {}
+void frmFiltroGRUPOSApuestas::reject() {
+    PulsarVolver(this);
+}
 
 } // namespace praxi::ui

@@ -49,7 +49,7 @@ signals:
     void TrabajoTerminado();
 
 public slots:
-    void reject() override; // Escape does not close the window
+    void reject() override; // Escape: presses "&Volver"
 
 protected:
     void closeEvent(QCloseEvent* evento) override;

@@ -9,11 +9,13 @@
 
 #include "core/juego.h"
 #include "ui/recursos/iconos.h"
+#include "ui/widgets/valor_accesible.h"
 
 namespace praxi::ui::herramientas {
 
 QLabel* Celda(const QString& nombre, const QString& accesible, int ancho, int alto) {
-    auto* l = Nombrar(new QLabel, nombre, accesible);
+    auto* l = Nombrar(new QLabel, nombre);
+    ExponerValor(l, accesible);
     l->setAlignment(Qt::AlignCenter);
     l->setFrameShape(QFrame::Box);
     l->setFixedSize(ancho, alto);

@@ -29,6 +29,7 @@ inline const QColor kAzulOscuro(0, 0, 192);
 using ui::Indice;
 
 // A framed, centred label with an opaque background (a cell of a slip or of a count display).
+// Its text is its accessible name; `accesible` describes it.
 QLabel* Celda(const QString& nombre, const QString& accesible, int ancho, int alto);
 // The background an opaque label shows; read back with FondoDe.
 void PintarFondo(QLabel* l, const QColor& color);

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -26,6 +27,7 @@
 #include "ui/servicios/ventanas.h"
 #include "ui/widgets/barra_progreso.h"
 #include "ui/widgets/fabrica.h"
+#include "ui/widgets/valor_accesible.h"
 
 namespace praxi::ui {
 
@@ -94,6 +96,7 @@ frmGarantiasTOTAL::frmGarantiasTOTAL(const Estado& estado, int64_t condicionadas
     raiz->setSpacing(10);
     raiz->addWidget(CrearCabecera());
     raiz->addWidget(CrearTabla());
+    raiz->addWidget(CrearLeyenda());
     raiz->addWidget(CrearPie(), 1);
     Conectar();
     Cargar(condicionadas);
@@ -166,12 +169,16 @@ QWidget* frmGarantiasTOTAL::CrearTabla() {
         return l;
     };
     cabecera(QStringLiteral("lblTitAciertos"), QStringLiteral("Aciertos"), 0, Qt::AlignLeft);
-    cabecera(QStringLiteral("lblTitApuestas"), QStringLiteral("Apuestas"), 1, Qt::AlignRight);
+    cabecera(QStringLiteral("lblTitApuestas"), QStringLiteral("Apuestas"), 1, Qt::AlignRight)
+        ->setToolTip(QString::fromUtf8("Sorteos posibles (combinaciones del sistema elegido) que caen en la fila; "
+                                       "no son apuestas suyas"));
     cabecera(QStringLiteral("lblTitPorcentajes"), QStringLiteral("Porcentajes"), 2, Qt::AlignLeft);
     for (int k = kNumerosPorApuesta; k >= 0; --k) {
         const int columna = 3 + kNumerosPorApuesta - k;
         lblDe_[k] = cabecera(QStringLiteral("lblDe_%1").arg(k), QStringLiteral("de ") + DosCifras(k), columna,
                              Qt::AlignHCenter);
+        lblDe_[k]->setToolTip(QString::fromUtf8("Cuántas de sus apuestas aciertan exactamente ") + QString::number(k) +
+                              QString::fromUtf8(" números en cada sorteo de la fila: «1-3» es entre 1 y 3"));
         g->setColumnMinimumWidth(columna, anchoCelda);
     }
 
@@ -180,26 +187,46 @@ QWidget* frmGarantiasTOTAL::CrearTabla() {
         lblFila_[i] = Etiqueta(QStringLiteral("lblFila_%1").arg(i), "cabecera", marco);
         lblFila_[i]->setText(QString::number(i));
         lblFila_[i]->setAlignment(Qt::AlignCenter);
+        lblFila_[i]->setToolTip(QString::fromUtf8("Los sorteos en los que su mejor apuesta acierta ") +
+                                QString::number(i) + QString::fromUtf8(" números"));
         lblApu_[i] = Etiqueta(QStringLiteral("lblApu%1").arg(i), "celda", marco);
         lblApu_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblApu_[i]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000.000")) + 16);
         lblPor_[i] = Etiqueta(QStringLiteral("lblPor%1").arg(i), "celda", marco);
         lblPor_[i]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("100,00% 6 Aciertos")) + 16);
         const QString nombre = ficheros::NombreFila(i);
-        lblApu_[i]->setAccessibleName(QStringLiteral("Apuestas con ") + nombre);
-        lblPor_[i]->setAccessibleName(QStringLiteral("Porcentaje de ") + nombre);
+        ExponerValor(lblApu_[i], QStringLiteral("Apuestas con ") + nombre);
+        ExponerValor(lblPor_[i], QStringLiteral("Porcentaje de ") + nombre);
         g->addWidget(lblFila_[i], fila, 0);
         g->addWidget(lblApu_[i], fila, 1);
         g->addWidget(lblPor_[i], fila, 2);
         for (int j = kNumerosPorApuesta; j >= 0; --j) {
             QLabel* c = Etiqueta(QStringLiteral("lblde%1_%2").arg(i).arg(j), j <= i ? "celda" : "vacia", marco);
             c->setAlignment(Qt::AlignCenter);
-            c->setAccessibleName(nombre + QStringLiteral(", de ") + DosCifras(j));
+            ExponerValor(c, nombre + QStringLiteral(", de ") + DosCifras(j));
             lblde_[i][j] = c;
             g->addWidget(c, fila, 3 + kNumerosPorApuesta - j);
         }
     }
     return marco;
+}
+
+// What a row, the "Apuestas" column and a cell mean, in the window itself.
+QWidget* frmGarantiasTOTAL::CrearLeyenda() {
+    auto* leyenda = new QLabel(LeyendaTabla(), this);
+    leyenda->setObjectName(QStringLiteral("lblLeyenda"));
+    leyenda->setWordWrap(true);
+    QPalette gris = leyenda->palette();
+    gris.setColor(QPalette::WindowText, QColor(70, 70, 70));
+    leyenda->setPalette(gris);
+    return leyenda;
+}
+
+QString frmGarantiasTOTAL::LeyendaTabla() {
+    return QString::fromUtf8(
+        "Cada fila reúne los sorteos posibles del sistema elegido según los aciertos de su mejor apuesta. "
+        "«Apuestas» cuenta esos sorteos (no sus apuestas). Una casilla «de 03» con «1-3» dice que, en cada "
+        "sorteo de la fila, entre 1 y 3 de sus apuestas aciertan exactamente 3 números.");
 }
 
 QWidget* frmGarantiasTOTAL::CrearPie() {
@@ -264,7 +291,10 @@ QWidget* frmGarantiasTOTAL::CrearProgreso() {
 
 void frmGarantiasTOTAL::Conectar() {
     for (int i = 0; i < 3; ++i)
-        connect(optTipoGarantias_[i], &QRadioButton::clicked, this, [this, i] { ElegirSistema(i); });
+        connect(optTipoGarantias_[i], &QRadioButton::clicked, this, [this, i] {
+            ElegirSistema(i);
+            Calcular();
+        });
     connect(cboTipoGarantias_, &QComboBox::currentIndexChanged, this, &frmGarantiasTOTAL::TipoCambiado);
     connect(cmdCalcularGarantias_, &QPushButton::clicked, this, &frmGarantiasTOTAL::Calcular);
     connect(cmdStop_, &QToolButton::clicked, this, &frmGarantiasTOTAL::Detener);
@@ -300,6 +330,15 @@ void frmGarantiasTOTAL::Cargar(int64_t condicionadas) {
     optTipoGarantias_[0]->setChecked(true);
     ElegirSistema(0);
     QuitarCerrar(this);
+}
+
+void frmGarantiasTOTAL::showEvent(QShowEvent* evento) {
+    DialogoSoloVolver::showEvent(evento);
+    if (mostrada_)
+        return;
+    mostrada_ = true;
+    // Once the window has painted itself.
+    QTimer::singleShot(0, this, &frmGarantiasTOTAL::Calcular);
 }
 
 bool frmGarantiasTOTAL::eventFilter(QObject* objeto, QEvent* evento) {

@@ -55,9 +55,14 @@ public:
 
     // The text cmdStop leaves in an empty summary.
     static QString TextoDetenido();
+    // The legend under the table.
+    static QString LeyendaTabla();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // The first showing calculates: it takes well under a second on the usual systems, and
+    // cmdStop is there for the rare long one.
+    void showEvent(QShowEvent* evento) override;
 
 private:
     // The tables the jobs read: copies of the current bets and of the three reference systems,
@@ -74,6 +79,7 @@ private:
     // Construction (frmGarantiasTOTAL.cpp).
     QWidget* CrearCabecera();
     QWidget* CrearTabla();
+    QWidget* CrearLeyenda();
     QWidget* CrearPie();
     QWidget* CrearProgreso();
     void Conectar();
@@ -98,6 +104,7 @@ private:
     int filaSuperior_ = kNumerosPorApuesta;       // the highest row on show (MostrarFilas)
     SistemaGarantias sistema_ = SistemaGarantias::Total;
     bool cargando_ = false; // while loading, a change of the type does not calculate
+    bool mostrada_ = false;
     bool importadoDisponible_ = false;
     int64_t apuestasSistemaTotal_ = 0;
     TrabajoSegundoPlano* trabajo_ = nullptr;

@@ -207,7 +207,8 @@ void frmGeneradorApuestas::Generar() {
     const int caballo = rejillaCaballos_->ValoresMarcados().front(); // exactly one, checked above
 
     frmOpcionesGuardar dialogoOpciones(opciones_, this);
-    dialogoOpciones.exec();
+    if (dialogoOpciones.exec() != QDialog::Accepted)
+        return;
     const PeticionDialogo p = Dialogos::GuardarApuestas(
         this, QStringLiteral("Guardar las apuestas generadas en Modo ASCII"), QStringLiteral("ApuestasGeneradas.txt"));
     const QString ruta = Dialogos::GuardarFichero(p);

@@ -169,7 +169,8 @@ void frmSistemasPropios::Guardar() {
     if (Ocupado() || !ConstruirFinales())
         return;
     frmOpcionesGuardar dialogoOpciones(opciones_, this);
-    dialogoOpciones.exec();
+    if (dialogoOpciones.exec() != QDialog::Accepted)
+        return;
     const PeticionDialogo p = Dialogos::GuardarApuestas(
         this, QStringLiteral("Guardar las apuestas finales en Modo ASCII"), QStringLiteral("SistemaPropio.txt"));
     const QString ruta = Dialogos::GuardarFichero(p);

@@ -2,6 +2,8 @@
 
 #include "ui/informacion/frmAutor.h"
 
+#include "ui/widgets/dialogo_volver.h"
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -88,7 +90,9 @@ bool frmAutor::eventFilter(QObject* objeto, QEvent* evento) {
     return QDialog::eventFilter(objeto, evento);
 }
 
-void frmAutor::reject() {}
+void frmAutor::reject() {
+    PulsarVolver(this);
+}
 
 void frmAutor::closeEvent(QCloseEvent* evento) {
     if (volviendo_)

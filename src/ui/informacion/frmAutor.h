@@ -21,7 +21,7 @@ public:
     bool BotonResaltado() const { return resaltado_; }
 
 public slots:
-    void reject() override; // Escape: the window leaves only through its button
+    void reject() override; // Escape: presses the "Volver" button
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -36,7 +36,8 @@ QPlainTextEdit* CajaBloqueada(const QString& nombre, const QString& accesible) {
 
 } // namespace
 
-frmComprobarVersion::frmComprobarVersion(QWidget* padre) : QWidget(padre, Qt::Window) {
+frmComprobarVersion::frmComprobarVersion(QWidget* padre) : QDialog(padre) {
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setObjectName(QStringLiteral("frmComprobarVersion"));
     setWindowTitle(QStringLiteral("Comprobar versión"));
     red_ = new QNetworkAccessManager(this);

@@ -4,8 +4,8 @@
 // stay open beside the main window.
 
 #include <QByteArray>
+#include <QDialog>
 #include <QPointer>
-#include <QWidget>
 #include <chrono>
 
 class QLabel;
@@ -22,7 +22,8 @@ struct InformeVersion;
 
 namespace praxi::ui {
 
-class frmComprobarVersion : public QWidget {
+// A dialog (not modal), so assistive technology announces it as one; Escape is "Volver".
+class frmComprobarVersion : public QDialog {
     Q_OBJECT
 public:
     // The longest wait for the whole answer and the largest answer read.

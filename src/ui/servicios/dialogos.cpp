@@ -152,7 +152,9 @@ QString Dialogos::GuardarFichero(const PeticionDialogo& p) {
             return {};
         const QString ruta = p.rutaFinal ? p.rutaFinal(elegida) : elegida;
         const bool existe = QFileInfo::exists(ruta) || QFileInfo(ruta).isSymLink();
-        if (Mensajes::Preguntar(p.propietario, existe ? PreguntaReemplazar(ruta) : PreguntaCrear(ruta)))
+        // The player has just typed a new name, so creating it is the expected answer; replacing
+        // a file is not.
+        if (Mensajes::Preguntar(p.propietario, existe ? PreguntaReemplazar(ruta) : PreguntaCrear(ruta), !existe))
             return Aceptada(ruta);
         nombre = elegida;
     }

@@ -39,8 +39,8 @@ QMessageBox::Icon IconoQt(Mensajes::Icono icono) {
     }
 }
 
-void Registrar(const QString& texto, Mensajes::Icono icono, bool pregunta, bool respuesta) {
-    Guion().registros.append({texto, icono, pregunta, respuesta});
+void Registrar(const QString& texto, Mensajes::Icono icono, bool pregunta, bool respuesta, bool siPorDefecto = false) {
+    Guion().registros.append({texto, icono, pregunta, respuesta, siPorDefecto});
 }
 
 } // namespace
@@ -64,7 +64,7 @@ void Mensajes::Mostrar(QWidget* padre, const QString& texto, Icono icono) {
     caja.exec();
 }
 
-bool Mensajes::Preguntar(QWidget* padre, const QString& texto) {
+bool Mensajes::Preguntar(QWidget* padre, const QString& texto, bool siPorDefecto) {
     EstadoGuion& guion = Guion();
     if (guion.activo) {
         bool si = false;
@@ -72,12 +72,12 @@ bool Mensajes::Preguntar(QWidget* padre, const QString& texto) {
             si = guion.respuestas.front();
             guion.respuestas.pop_front();
         }
-        Registrar(texto, Icono::Pregunta, true, si);
+        Registrar(texto, Icono::Pregunta, true, si, siPorDefecto);
         return si;
     }
     QMessageBox caja(QMessageBox::Question, QString::fromLatin1(kTitulo), texto, QMessageBox::Yes | QMessageBox::No,
                      padre);
-    caja.setDefaultButton(QMessageBox::No);
+    caja.setDefaultButton(siPorDefecto ? QMessageBox::Yes : QMessageBox::No);
     caja.setEscapeButton(QMessageBox::No);
     return caja.exec() == QMessageBox::Yes;
 }

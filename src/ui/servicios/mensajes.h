@@ -1,6 +1,7 @@
 #pragma once
 // Every message box of the program goes through here: title "PRAXILANDOR", the icon chosen
-// from the text ("AVISO: " warning, "ERROR: " error), questions Yes/No with No as default.
+// from the text ("AVISO: " warning, "ERROR: " error), questions Yes/No with No as default
+// unless the caller says Yes is the expected answer.
 // Tests script the answers and read back what was shown.
 
 #include <QList>
@@ -23,14 +24,15 @@ public:
         QString texto;
         Icono icono = Icono::Informacion; // the icon actually used (never Automatico)
         bool pregunta = false;
-        bool respuesta = false; // questions only: true for Yes
+        bool respuesta = false;    // questions only: true for Yes
+        bool siPorDefecto = false; // questions only: Yes was the default button
     };
 
     // Shows a message with an OK button. Automatico: "AVISO" → warning, "ERROR" → error,
     // otherwise information.
     static void Mostrar(QWidget* padre, const QString& texto, Icono icono = Icono::Automatico);
-    // Yes/No question, No by default; true for Yes.
-    static bool Preguntar(QWidget* padre, const QString& texto);
+    // Yes/No question, No by default (Yes with `siPorDefecto`); true for Yes. Escape is always No.
+    static bool Preguntar(QWidget* padre, const QString& texto, bool siPorDefecto = false);
 
     // The icon Automatico stands for with this text.
     static Icono IconoPara(const QString& texto);

@@ -1,12 +1,18 @@
 #pragma once
-// A modal window that the player leaves only through its "&Volver" button: Escape, the close box
-// and Alt+F4 are refused (QuitarCerrar removes the close box as well).
+// A modal window that the player leaves only through its "&Volver" button: Escape presses it, the
+// close box and Alt+F4 are refused (QuitarCerrar removes the close box as well).
 
 #include <QDialog>
 
 class QCloseEvent;
+class QWidget;
 
 namespace praxi::ui {
+
+// Escape in a window with "&Volver": presses the button ("cmdVolver", or the first of an array,
+// "cmdVolver_0") as a click would, so whatever it checks before leaving still applies; a hidden
+// or disabled button (the window may not be left now) is not pressed. True when pressed.
+bool PulsarVolver(QWidget* ventana);
 
 class DialogoSoloVolver : public QDialog {
     Q_OBJECT
@@ -17,7 +23,7 @@ public:
     void Volver();
 
 public slots:
-    void reject() override; // Escape
+    void reject() override; // Escape: presses "&Volver"
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
