@@ -246,8 +246,8 @@ private slots:
             v.Clic("lblCalcular");
             v.EsperarCalculo();
             QTRY_VERIFY(VentanaProceso(v) == nullptr);
-            QVERIFY(!v.estado->TablaReducidas.empty());
-            QCOMPARE(v.Texto("txtApuestasReducidas"), QString::number(v.estado->TablaReducidas.size()));
+            QVERIFY(!v.estado->calculo->TablaReducidas.empty());
+            QCOMPARE(v.Texto("txtApuestasReducidas"), QString::number(v.estado->calculo->TablaReducidas.size()));
         }
         Ventana otra;
         QCOMPARE(otra.Texto("txtDetenerCiclos"), QString("1"));
