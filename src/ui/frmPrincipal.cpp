@@ -184,12 +184,9 @@ void frmPrincipal::Conectar() {
     connect(cmdVerInformeEliminadas_, &QPushButton::clicked, this, &frmPrincipal::MostrarInformeEliminadas);
     connect(cmdVerenBlocdeNotas_, &QToolButton::clicked, this, &frmPrincipal::VerApuestas);
 
-    connect(imgCalcular_, &QAction::triggered, this, &frmPrincipal::CalcularCombinacion);
     connect(lblCalcular_, &QPushButton::clicked, this, &frmPrincipal::CalcularCombinacion);
     connect(menuCalcularCombinacion_, &QAction::triggered, this, &frmPrincipal::CalcularCombinacion);
-    connect(imgGarantias_, &QAction::triggered, this, &frmPrincipal::AbrirGarantias);
     connect(menuGarantiasYPremios_, &QAction::triggered, this, &frmPrincipal::AbrirGarantias);
-    connect(imgAyuda_, &QAction::triggered, this, &frmPrincipal::AbrirManual);
     connect(menuManual_, &QAction::triggered, this, &frmPrincipal::AbrirManual);
     connect(menuWeb_, &QAction::triggered, this, &frmPrincipal::AbrirWeb);
     ConectarHerramientas();

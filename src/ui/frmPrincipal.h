@@ -229,16 +229,10 @@ private:
 
     // Tool bar icons.
     QToolBar* barra_ = nullptr;
-    QAction* imgCalcular_ = nullptr;
-    QAction* imgGarantias_ = nullptr;
-    QAction* imgEscrutador_ = nullptr;
-    QAction* imgAnalisis_ = nullptr;
-    QAction* imgSistemasPropios_ = nullptr;
-    QAction* imgImprimir_ = nullptr;
-    QAction* imgAyuda_ = nullptr;
+    // The menu actions the tool bar shows too, in its order.
     std::array<QAction*, 7> IconosBarra() const {
-        return {imgCalcular_,        imgGarantias_, imgEscrutador_, imgAnalisis_,
-                imgSistemasPropios_, imgImprimir_,  imgAyuda_};
+        return {menuCalcularCombinacion_, menuGarantiasYPremios_,   menuEscrutador_, menuAnalisis_,
+                menuSistemasPropios_,     menuImprimirCombinacion_, menuManual_};
     }
     QPushButton* lblCalcular_ = nullptr;
 

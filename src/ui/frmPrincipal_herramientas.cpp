@@ -20,15 +20,11 @@
 namespace praxi::ui {
 
 void frmPrincipal::ConectarHerramientas() {
-    connect(imgEscrutador_, &QAction::triggered, this, &frmPrincipal::AbrirEscrutador);
     connect(menuEscrutador_, &QAction::triggered, this, &frmPrincipal::AbrirEscrutador);
-    connect(imgAnalisis_, &QAction::triggered, this, &frmPrincipal::AbrirAnalisis);
     connect(menuAnalisis_, &QAction::triggered, this, &frmPrincipal::AbrirAnalisis);
     connect(cmdGeneradorApuestas_, &QPushButton::clicked, this, &frmPrincipal::AbrirGenerador);
     connect(menuGeneradorApuestas_, &QAction::triggered, this, &frmPrincipal::AbrirGenerador);
-    connect(imgSistemasPropios_, &QAction::triggered, this, &frmPrincipal::AbrirSistemasPropios);
     connect(menuSistemasPropios_, &QAction::triggered, this, &frmPrincipal::AbrirSistemasPropios);
-    connect(imgImprimir_, &QAction::triggered, this, &frmPrincipal::AbrirImprimir);
     connect(menuImprimirCombinacion_, &QAction::triggered, this, &frmPrincipal::AbrirImprimir);
     connect(cmdImprimirInformeApuestas_, &QToolButton::clicked, this, &frmPrincipal::AbrirImprimirInforme);
 }

@@ -94,19 +94,20 @@ void frmPrincipal::CrearAcciones() {
     menuComprobarVersion_ = Accion(this, "menuComprobarVersion", QStringLiteral("Comprobar Versión"));
     menuAcercade_ = Accion(this, "menuAcercade", QStringLiteral("Acerca de ..."));
 
-    const auto icono = [this](const char* nombre, const QString& texto, const char* imagen) {
-        QAction* a = Accion(this, nombre, texto);
-        a->setToolTip(texto);
+    // The tool bar shows the menu's own actions (one action per command, locked once), with a short
+    // text under the icon.
+    const auto enBarra = [](QAction* a, const QString& corto, const char* imagen) {
+        a->setIconText(corto);
+        a->setToolTip(corto);
         a->setIcon(IconoPraxi(QString::fromLatin1(imagen)));
-        return a;
     };
-    imgCalcular_ = icono("imgCalcular", QStringLiteral("Calcular"), "calcular");
-    imgGarantias_ = icono("imgGarantias", QStringLiteral("Garantías"), "garantias");
-    imgEscrutador_ = icono("imgEscrutador", QStringLiteral("Escrutador"), "escrutador");
-    imgAnalisis_ = icono("imgAnalisis", QStringLiteral("Análisis"), "analisis");
-    imgSistemasPropios_ = icono("imgSistemasPropios", QStringLiteral("Sistemas Propios"), "sistemas_propios");
-    imgImprimir_ = icono("imgImprimir", QStringLiteral("Imprimir"), "imprimir");
-    imgAyuda_ = icono("imgAyuda", QStringLiteral("Ayuda"), "ayuda");
+    enBarra(menuCalcularCombinacion_, QStringLiteral("Calcular"), "calcular");
+    enBarra(menuGarantiasYPremios_, QStringLiteral("Garantías"), "garantias");
+    enBarra(menuEscrutador_, QStringLiteral("Escrutador"), "escrutador");
+    enBarra(menuAnalisis_, QStringLiteral("Análisis"), "analisis");
+    enBarra(menuSistemasPropios_, QStringLiteral("Sistemas Propios"), "sistemas_propios");
+    enBarra(menuImprimirCombinacion_, QStringLiteral("Imprimir"), "imprimir");
+    enBarra(menuManual_, QStringLiteral("Ayuda"), "ayuda");
 }
 
 void frmPrincipal::CrearMenus() {
@@ -156,18 +157,22 @@ void frmPrincipal::CrearBarra() {
     barra_->setIconSize(QSize(32, 32));
     barra_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     barra_->setContextMenuPolicy(Qt::PreventContextMenu);
-    barra_->addAction(imgCalcular_);
+    barra_->addAction(menuCalcularCombinacion_);
     barra_->addSeparator();
-    barra_->addActions({imgGarantias_, imgEscrutador_, imgAnalisis_, imgSistemasPropios_});
+    barra_->addActions({menuGarantiasYPremios_, menuEscrutador_, menuAnalisis_, menuSistemasPropios_});
     barra_->addSeparator();
-    barra_->addAction(imgImprimir_);
+    barra_->addAction(menuImprimirCombinacion_);
     auto* hueco = new QWidget;
     hueco->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     barra_->addWidget(hueco);
-    barra_->addAction(imgAyuda_);
-    for (QAction* a : IconosBarra())
-        if (QWidget* b = barra_->widgetForAction(a))
-            b->setObjectName(a->objectName() + QStringLiteral("_boton"));
+    barra_->addAction(menuManual_);
+    const std::array<const char*, 7> botones{"imgCalcular_boton", "imgGarantias_boton",       "imgEscrutador_boton",
+                                             "imgAnalisis_boton", "imgSistemasPropios_boton", "imgImprimir_boton",
+                                             "imgAyuda_boton"};
+    const auto iconos = IconosBarra();
+    for (size_t i = 0; i < iconos.size(); ++i)
+        if (QWidget* b = barra_->widgetForAction(iconos[i]))
+            b->setObjectName(QString::fromLatin1(botones[i]));
 }
 
 QWidget* frmPrincipal::CrearPanelNumeros() {

@@ -422,7 +422,7 @@ private slots:
         v.Pulsar("lblCalcular");
         v.EsperarCalculo();
         QCOMPARE(v.Texto("txtApuestasReducidas"), QStringLiteral("7"));
-        for (const char* accion : {"menuGarantiasYPremios", "imgGarantias"}) {
+        for (const char* accion : {"menuGarantiasYPremios", "imgGarantias_boton"}) {
             QString titulo;
             QTimer::singleShot(0, [&titulo] {
                 auto* w = qobject_cast<frmGarantiasTOTAL*>(QApplication::activeModalWidget());
@@ -431,7 +431,10 @@ private slots:
                          w->findChild<QLabel*>("lblTituloApuestas")->text();
                 w->findChild<QPushButton*>("cmdVolver")->click();
             });
-            v.Control<QAction>(QString::fromLatin1(accion))->trigger();
+            if (auto* a = v.w->findChild<QAction*>(QString::fromLatin1(accion)))
+                a->trigger();
+            else
+                v.Pulsar(QString::fromLatin1(accion));
             QCOMPARE(titulo, QString::fromUtf8("Garantías sobre el SISTEMA TOTAL (7 Apuestas)|Apuestas actuales : 7"));
         }
     }

@@ -140,10 +140,12 @@ private slots:
         QVERIFY(v.Control("cmdImprimirInformeApuestas")->isEnabled());
         QVERIFY(v.Control("cmdVerInformeEliminadas")->isEnabled());
         QVERIFY(v.Control<QAction>("menuCalcularCombinacion")->isEnabled());
-        for (const char* nombre :
-             {"menuEscrutador", "imgEscrutador", "menuAnalisis", "imgAnalisis", "menuGeneradorApuestas", "imgImprimir",
-              "menuImprimirCombinacion", "menuSistemasPropios", "imgSistemasPropios"})
+        for (const char* nombre : {"menuEscrutador", "menuAnalisis", "menuGeneradorApuestas", "menuImprimirCombinacion",
+                                   "menuSistemasPropios"})
             QVERIFY2(v.Control<QAction>(QString::fromLatin1(nombre))->isEnabled(), nombre);
+        for (const char* nombre :
+             {"imgEscrutador_boton", "imgAnalisis_boton", "imgImprimir_boton", "imgSistemasPropios_boton"})
+            QVERIFY2(v.Control(QString::fromLatin1(nombre))->isEnabled(), nombre);
         QVERIFY(v.Control("cmdGeneradorApuestas")->isEnabled());
     }
 
@@ -377,7 +379,7 @@ private slots:
         f.close();
         Mensajes::LimpiarMostrados();
         praxi::ui::Shell::LimpiarAbiertos();
-        v.Control<QAction>("imgAyuda")->trigger();
+        v.Pulsar("imgAyuda_boton");
         QVERIFY(Mensajes::Mostrados().isEmpty());
         QCOMPARE(praxi::ui::Shell::Abiertos(), QStringList{manual});
         v.Control<QAction>("menuWeb")->trigger();

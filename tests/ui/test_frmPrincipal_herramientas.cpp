@@ -61,11 +61,11 @@ private slots:
         QTest::addColumn<QString>("ventana");
         QTest::addRow("menu escrutador") << "menuEscrutador"
                                          << "frmEscrutar";
-        QTest::addRow("icono escrutador") << "imgEscrutador"
+        QTest::addRow("icono escrutador") << "imgEscrutador_boton"
                                           << "frmEscrutar";
         QTest::addRow("menu analisis") << "menuAnalisis"
                                        << "frmAnalisis";
-        QTest::addRow("icono analisis") << "imgAnalisis"
+        QTest::addRow("icono analisis") << "imgAnalisis_boton"
                                         << "frmAnalisis";
         QTest::addRow("menu generador") << "menuGeneradorApuestas"
                                         << "frmGeneradorApuestas";
@@ -73,13 +73,13 @@ private slots:
                                  << "frmGeneradorApuestas";
         QTest::addRow("menu imprimir") << "menuImprimirCombinacion"
                                        << "frmImprimir";
-        QTest::addRow("icono imprimir") << "imgImprimir"
+        QTest::addRow("icono imprimir") << "imgImprimir_boton"
                                         << "frmImprimir";
         QTest::addRow("informe") << "cmdImprimirInformeApuestas"
                                  << "frmImprimirInforme";
         QTest::addRow("menu sistemas propios") << "menuSistemasPropios"
                                                << "frmSistemasPropios";
-        QTest::addRow("icono sistemas propios") << "imgSistemasPropios"
+        QTest::addRow("icono sistemas propios") << "imgSistemasPropios_boton"
                                                 << "frmSistemasPropios";
     }
     void abrir() {
@@ -157,7 +157,7 @@ private slots:
                     marcados << x;
             QVERIFY(prueba::Hijo<QAbstractButton>(d, "lblNumeroCaballo_4")->isChecked());
         });
-        Disparar(v2, "imgEscrutador");
+        Disparar(v2, "imgEscrutador_boton");
         QCOMPARE(marcados, (QList<int>{3, 7, 12, 20, 25, 31}));
     }
 
