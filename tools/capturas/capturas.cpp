@@ -18,6 +18,7 @@
 #include "ui/filtros/frmFiltroGRUPOSApuestas.h"
 #include "ui/frmVentanaProceso.h"
 #include "ui/herramientas/frmHistorico.h"
+#include "ui/herramientas/frmSistemasPropios.h"
 #include "ui/informacion/frmAcercaDe.h"
 #include "ui/informacion/frmComprobarVersion.h"
 
@@ -114,7 +115,14 @@ private slots:
         QVERIFY(v_->Texto(QStringLiteral("txtApuestasReducidas")) != QStringLiteral("0"));
     }
 
-    void principalTrasReducir() { Guardar(v_->w.get(), QStringLiteral("pantalla-principal.png")); }
+    // One reduction without cycles gives the same bets at every run: the pictures that follow
+    // show the same figures as the manual's text.
+    void principalTrasReducir() {
+        v_->Control<QCheckBox>(QStringLiteral("chkActivarCiclos"))->click();
+        v_->Pulsar(QStringLiteral("lblCalcular"));
+        v_->EsperarCalculo();
+        Guardar(v_->w.get(), QStringLiteral("pantalla-principal.png"));
+    }
 
     void editoresDeFiltros_data() {
         QTest::addColumn<int>("filtro");
@@ -193,10 +201,13 @@ private slots:
         QVERIFY(n > 0);
         CapturarModal([this] { Disparar(*v_, "menuSistemasPropios"); }, QStringLiteral("sistemas-propios.png"),
                       [&sistema, n](QWidget* w) {
-                          praxi::ui::Dialogos::SiguienteFichero(sistema);
-                          prueba::Pulsar(w, QStringLiteral("cmdDesdeFichero"));
+                          auto* propios = qobject_cast<praxi::ui::frmSistemasPropios*>(w);
+                          QVERIFY(propios);
+                          praxi::ui::Mensajes::ResponderSiguiente(true);
+                          propios->CargarOrigen(sistema);
+                          QTRY_VERIFY_WITH_TIMEOUT(!propios->Ocupado(), 30000);
                           for (int i = 0; i < n; ++i)
-                              QTest::mouseClick(prueba::En(w, QStringLiteral("lblNumeroFINAL_%1").arg(i * 2 + 1)),
+                              QTest::mouseClick(prueba::En(w, QStringLiteral("lblNumeroFINAL_%1").arg(i * 2)),
                                                 Qt::LeftButton);
                           QTest::mouseClick(prueba::En(w, QStringLiteral("lblNumeroCaballoFINAL_6")), Qt::LeftButton);
                       });
