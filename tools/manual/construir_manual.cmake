@@ -1,0 +1,21 @@
+# cmake -DWEASYPRINT=... -DFUENTE=manual.html -DSALIDA=manual.pdf -P construir_manual.cmake
+# WeasyPrint only warns about a picture it cannot find; a manual without its pictures must not
+# be built, so every src= of the HTML is checked first.
+file(READ ${FUENTE} html)
+get_filename_component(carpeta ${FUENTE} DIRECTORY)
+string(REGEX MATCHALL "src=\"[^\"]+\"" fuentes "${html}")
+set(faltan "")
+foreach(f ${fuentes})
+  string(REGEX REPLACE "^src=\"([^\"]+)\"$" "\\1" ruta "${f}")
+  if(NOT EXISTS ${carpeta}/${ruta})
+    list(APPEND faltan ${ruta})
+  endif()
+endforeach()
+if(faltan)
+  message(FATAL_ERROR "Faltan imágenes del manual (scripts/capturas las crea): ${faltan}")
+endif()
+execute_process(COMMAND ${WEASYPRINT} --quiet ${FUENTE} ${SALIDA}.tmp RESULT_VARIABLE r)
+if(NOT r EQUAL 0)
+  message(FATAL_ERROR "WeasyPrint no pudo crear ${SALIDA}")
+endif()
+file(RENAME ${SALIDA}.tmp ${SALIDA})
