@@ -169,11 +169,15 @@ TEST_F(PdfInforme, TextoSeparadoDeSusMarcos) {
         r = QRectF(r.topLeft() / 20, r.size() / 20);
     const auto palabras = prueba::PalabrasPdf(ruta, 1);
     ASSERT_GT(palabras.size(), 100u);
-    // Half the padding at least, horizontally; the font's box above and below may reach further.
+    // Half the padding at least, horizontally. Vertically the word's em square, centred where the
+    // word is: the box a PDF reports follows the font's ascent and descent, which differ between the
+    // fonts a machine may substitute for the report's one (Nimbus Mono's reach far past its glyphs).
     constexpr double kHueco = kRellenoCaja / 20.0 / 2;
+    const double em = FuenteImpresion(Fuente::Informe).pixelSize() / 20.0 * c.escala;
     for (const prueba::PalabraPdf& w : palabras) {
+        const QRectF glifos(w.caja.left(), w.caja.center().y() - em / 2, w.caja.width(), em);
         const auto dentro = std::find_if(cajas.begin(), cajas.end(), [&](const QRectF& r) {
-            return r.adjusted(kHueco, 0, -kHueco, 0).contains(w.caja.adjusted(0, 1, 0, -1));
+            return r.adjusted(kHueco, 0, -kHueco, 0).contains(glifos);
         });
         EXPECT_NE(dentro, cajas.end()) << w.texto.toStdString() << " at " << w.caja.x() << "," << w.caja.y() << " "
                                        << w.caja.width() << "x" << w.caja.height();
