@@ -54,7 +54,15 @@ bool PintorElementos::Encolar(const Elemento& e, Letra& l, const QString& texto)
     const QRect caja = e.r.translated(origen_);
     const QRectF r =
         e.borde ? QRectF(caja.adjusted(kRellenoCaja, kRellenoCaja, -kRellenoCaja, -kRellenoCaja)) : QRectF(caja);
-    const qreal alto = l.interlinea * static_cast<qreal>(lineas.size());
+    // Lines closer together when they would run past the box: a font found in place of the one
+    // asked for may have a taller line (the report's slip boxes hold nine).
+    qreal paso = l.interlinea;
+    qreal alto = paso * static_cast<qreal>(lineas.size());
+    const qreal glifo = l.cruda.ascent() + l.cruda.descent();
+    if (lineas.size() > 1 && alto - paso + glifo > r.height()) {
+        paso = std::max<qreal>(0, (r.height() - glifo) / static_cast<qreal>(lineas.size() - 1));
+        alto = r.height();
+    }
     qreal y = r.top();
     if (e.alineacion & Qt::AlignVCenter)
         y += (r.height() - alto) / 2;
@@ -80,7 +88,7 @@ bool PintorElementos::Encolar(const Elemento& e, Letra& l, const QString& texto)
             l.posiciones.push_back({x, base});
             x += g->avances[i].x();
         }
-        y += l.interlinea;
+        y += paso;
     }
     return true;
 }
