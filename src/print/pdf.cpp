@@ -7,19 +7,27 @@
 #include "files/errores_sistema.h"
 #include "files/escritura.h"
 #include "print/elementos.h"
+#include "print/pdf_compacto.h"
 
 namespace praxi::impresion {
 
 ficheros::Resultado PintarPdf(QIODevice& destino,
                               const std::function<ficheros::Resultado(QPagedPaintDevice&)>& pintar) {
-    QPdfWriter pdf(&destino);
-    pdf.setCreator(QStringLiteral("PRAXILANDOR"));
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    // One device unit a twip: the layouts' coordinates go into the file as they are, with no
-    // scale written around every drawing, which makes a document of many pages much smaller.
-    pdf.setResolution(kTwipsPorPulgada);
-    return pintar(pdf);
+    PdfCompacto compacto(destino);
+    ficheros::Resultado r;
+    {
+        QPdfWriter pdf(&compacto);
+        pdf.setCreator(QStringLiteral("PRAXILANDOR"));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        // One device unit a twip: the layouts' coordinates go into the file as they are, with no
+        // scale written around every drawing, which makes a document of many pages much smaller.
+        pdf.setResolution(kTwipsPorPulgada);
+        r = pintar(pdf);
+    }
+    if (r.Correcto() && !compacto.Terminar())
+        return {QStringLiteral("ERROR: SE HA PRODUCIDO UN ERROR AL IMPRIMIR (no se puede terminar el documento)")};
+    return r;
 }
 
 ficheros::Resultado EscribirPdf(const QString& ruta,

@@ -54,12 +54,15 @@ bool PintorElementos::Encolar(const Elemento& e, Letra& l, const QString& texto)
     const QRect caja = e.r.translated(origen_);
     const QRectF r =
         e.borde ? QRectF(caja.adjusted(kRellenoCaja, kRellenoCaja, -kRellenoCaja, -kRellenoCaja)) : QRectF(caja);
-    // A font substituted for the named one may have a taller line (Nimbus Mono for Courier New):
-    // its lines close up to keep the text inside its box rather than spill across the frame.
-    const qreal natural = l.interlinea * static_cast<qreal>(lineas.size());
-    const qreal juntas = natural > r.height() && r.height() > 0 ? r.height() / natural : 1;
-    const qreal interlinea = l.interlinea * juntas;
-    const qreal alto = natural * juntas;
+    // Lines closer together when they would run past the box: a font found in place of the one
+    // asked for may have a taller line (the report's slip boxes hold nine).
+    qreal paso = l.interlinea;
+    qreal alto = paso * static_cast<qreal>(lineas.size());
+    const qreal glifo = l.cruda.ascent() + l.cruda.descent();
+    if (lineas.size() > 1 && alto - paso + glifo > r.height()) {
+        paso = std::max<qreal>(0, (r.height() - glifo) / static_cast<qreal>(lineas.size() - 1));
+        alto = r.height();
+    }
     qreal y = r.top();
     if (e.alineacion & Qt::AlignVCenter)
         y += (r.height() - alto) / 2;
@@ -79,13 +82,13 @@ bool PintorElementos::Encolar(const Elemento& e, Letra& l, const QString& texto)
         else if (e.alineacion & Qt::AlignRight)
             x = r.right() - g->ancho;
         x = std::round(x);
-        const qreal base = std::round(y + l.ascenso * juntas);
+        const qreal base = std::round(y + l.ascenso);
         for (qsizetype i = 0; i < g->indices.size(); ++i) {
             l.glifos.push_back(g->indices[i]);
             l.posiciones.push_back({x, base});
             x += g->avances[i].x();
         }
-        y += interlinea;
+        y += paso;
     }
     return true;
 }

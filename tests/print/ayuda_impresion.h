@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "print/boleto.h"
@@ -106,6 +108,40 @@ inline int MasOscuro(const QImage& img, const QRect& twips, int ppp) {
             if (img.valid(x, y))
                 minimo = std::min(minimo, qGray(img.pixel(x, y)));
     return minimo;
+}
+
+// The number of pages of a PDF (pdfinfo); 0 when it cannot be read.
+inline int PaginasPdf(const QString& pdf) {
+    static const QRegularExpression paginas(QStringLiteral(R"(\nPages:\s+(\d+))"));
+    const auto m = paginas.match(QString::fromUtf8(Poppler(QStringLiteral("pdfinfo"), {pdf})));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// A slip page holding bet `a` alone in block 1, drawn `origen` twips from the page's corner: what
+// differs from the layout (a cross or a machine mark missing, ink where no cross goes), one
+// complaint a line; empty when the page is right.
+inline std::string FallosBoleto(const QImage& pag, const praxi::impresion::ApuestaImpresa& a, QPoint origen, int ppp) {
+    using namespace praxi::impresion;
+    std::string fallos;
+    // A cross is a glyph with anti-aliased edges; a machine mark is a solid box.
+    constexpr int kCruz = 100;
+    constexpr int kMarca = 50;
+    const auto comprobar = [&](const char* que, int valor, QRect r, int tinta) {
+        const int gris = MasOscuro(pag, r.translated(origen), ppp);
+        if (tinta > 0 ? gris >= tinta : gris != 255)
+            fallos += std::string(tinta ? "no ink at " : "ink at ") + que + ' ' + std::to_string(valor) + '\n';
+    };
+    for (const uint8_t n : a.numeros)
+        comprobar("number", n, CruzNumero(1, n), kCruz);
+    comprobar("horse", a.caballo, CruzCaballo(1, a.caballo), kCruz);
+    comprobar("mark", 1, LineaMarca(1), kMarca);
+    comprobar("right square", 0, CuadradoDerecho(), kMarca);
+    comprobar("mark", 3, LineaMarca(3), 0);
+    for (int n = 1; n <= praxi::kMaxNumero; ++n)
+        if (std::find(a.numeros.begin(), a.numeros.end(), n) == a.numeros.end())
+            comprobar("number", n, CruzNumero(1, n), 0);
+    comprobar("block 2, number", a.numeros[0], CruzNumero(2, a.numeros[0]), 0);
+    return fallos;
 }
 
 } // namespace prueba

@@ -159,7 +159,7 @@ protected:
             << "pdftotext (poppler-utils) missing";
     }
     QString Escribir(const TrabajoBoletos& t, int64_t& p, int32_t cuantos) {
-        const QString ruta = dir_.filePath(QStringLiteral("boletos.pdf"));
+        QString ruta = dir_.filePath(QStringLiteral("boletos.pdf"));
         QPdfWriter pdf(ruta);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -198,16 +198,8 @@ TEST_F(PdfBoletos, CrucesOscurasTrasLosMargenes) {
     constexpr int kPpp = 150;
     const QImage pag2 = prueba::PaginaPdf(ruta, 2, kPpp);
     ASSERT_FALSE(pag2.isNull());
-    const auto enPapel = [&](QRect r) { return r.translated(t.margenes); };
     // Slip 2 holds the second bet alone, in block 1.
-    EXPECT_LT(prueba::MasOscuro(pag2, enPapel(CruzNumero(1, 31)), kPpp), 100);
-    EXPECT_LT(prueba::MasOscuro(pag2, enPapel(CruzNumero(1, 7)), kPpp), 100);
-    EXPECT_LT(prueba::MasOscuro(pag2, enPapel(CruzCaballo(1, 1)), kPpp), 100);
-    EXPECT_LT(prueba::MasOscuro(pag2, enPapel(LineaMarca(1)), kPpp), 50);
-    EXPECT_LT(prueba::MasOscuro(pag2, enPapel(CuadradoDerecho()), kPpp), 50);
-    EXPECT_EQ(prueba::MasOscuro(pag2, enPapel(CruzNumero(1, 1)), kPpp), 255);
-    EXPECT_EQ(prueba::MasOscuro(pag2, enPapel(LineaMarca(3)), kPpp), 255);
-    EXPECT_EQ(prueba::MasOscuro(pag2, enPapel(CruzNumero(2, 31)), kPpp), 255);
+    EXPECT_EQ(prueba::FallosBoleto(pag2, apuestas[1], t.margenes, kPpp), "");
     // Nothing is printed where the slip would be without the margins.
     EXPECT_EQ(prueba::MasOscuro(pag2, CruzNumero(1, 31).adjusted(0, 0, 0, 0), kPpp), 255);
 }
