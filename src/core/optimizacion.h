@@ -1,9 +1,8 @@
 #pragma once
-// The optimizer: from a recorded reduction result, searches for fewer bets, chosen among the
-// conditioned bets, that keep the same guarantee (or, in number mode when the result does not
-// cover everything, for the same number of bets covering more). A local search in the spirit of
-// simulated annealing on the (weighted) uncovered bets, one search per thread (`opciones.hilos`)
-// sharing the best set. Synchronous and UI-free: every better result is re-checked by a plain
+// The optimizer: from a recorded reduction result, searches for fewer conditioned bets that keep the same
+// guarantee (or, in number mode when the result does not cover everything, for the same number of bets covering
+// more). Local searches in the spirit of simulated annealing on the (weighted) uncovered bets, one per thread
+// (`opciones.hilos`), sharing the best set. Synchronous and UI-free: every better result is re-checked by a plain
 // count before the observer hears of it.
 
 #include <atomic>
