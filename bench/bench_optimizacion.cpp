@@ -1,6 +1,7 @@
 // The optimizer after the reduction: full systems (numbers 1..v, no filter, 100 %) and a few
-// filtered cases. Each case reduces first (100 cycles, random off) and then optimizes on one
-// core for PRAXI_OPTIMIZAR_SEGUNDOS seconds (60 unless set; the filtered cases a third of it). Counters: the greedy's
+// filtered cases. Each case reduces first (100 cycles, random off) and then optimizes on
+// PRAXI_OPTIMIZAR_HILOS threads (1 unless set) for PRAXI_OPTIMIZAR_SEGUNDOS seconds (60 unless
+// set; the filtered cases a third of it). Counters: the greedy's
 // size, the optimized size, the target, the seconds it took to reach the optimized size, the moves tried and the peak
 // memory of the process so far (MB).
 #include <benchmark/benchmark.h>
@@ -35,6 +36,11 @@ double Segundos() {
     return s != nullptr && std::atof(s) > 0 ? std::atof(s) : 60.0;
 }
 
+int Hilos() {
+    const char* s = std::getenv("PRAXI_OPTIMIZAR_HILOS");
+    return s != nullptr && std::atoi(s) > 0 ? std::atoi(s) : 1;
+}
+
 double MemoriaPicoMB() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
@@ -61,10 +67,11 @@ void Optimizar(benchmark::State& st, int numeros, int tipo, int objetivo, bool f
         Filtrar(e, numeros);
     GenerarYFiltrar(e);
     ConstruirCondicionadas(e);
-    const EntradaReduccion entrada = PrepararReduccion(e);
+    EntradaReduccion entrada = PrepararReduccion(e);
     std::atomic<bool> detener{false};
     Limitador limite(detener, 100);
     const ResultadoReduccion red = IniciarReduccion(entrada, limite, detener);
+    entrada.opciones.hilos = Hilos();
     ResultadoOptimizacion r;
     for (auto _ : st) {
         std::atomic<bool> parar{false};
@@ -80,6 +87,7 @@ void Optimizar(benchmark::State& st, int numeros, int tipo, int objetivo, bool f
         st.counters["objetivo"] = objetivo;
     st.counters["segundos_hasta"] = r.segundosMejor;
     st.counters["movimientos"] = static_cast<double>(r.movimientos);
+    st.counters["hilos"] = entrada.opciones.hilos;
     st.counters["memoria_MB"] = MemoriaPicoMB();
 }
 

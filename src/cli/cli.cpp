@@ -60,7 +60,7 @@ constexpr const char* kUso =
     "  --importar FICHERO        parte de un sistema de apuestas en ASCII (\"Desde fichero\")\n"
     "  --optimizar S             tras reducir, busca durante S segundos un sistema menor con la misma\n"
     "                            garantía (1..86400)\n"
-    "  --hilos N                 hilos de los ciclos de la reducción (1..64)\n"
+    "  --hilos N                 hilos de los ciclos de la reducción y del optimizador (1..64)\n"
     "  --formato F, --separador S  formato de --salida: 0..3 y 0..2\n"
     "\n"
     "  transferir: --destino LISTA  números del sistema destino, tantos como usa el sistema de FICHERO\n"

@@ -41,7 +41,7 @@ struct OpcionesCalcular {
     std::optional<long long> maxCiclos;
     std::optional<double> maxSegundos;
     std::optional<double> optimizar; // --optimizar S: seconds of optimizing after the reduction
-    std::optional<int> hilos;        // --hilos N: threads for the cycles
+    std::optional<int> hilos;        // --hilos N: threads for the cycles and the optimizer
     // Export layout of --salida.
     int formato = 0;
     int separador = 0;

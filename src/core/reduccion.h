@@ -40,7 +40,7 @@ struct ParametrosReduccion {
     bool porNumero = false;
     bool ciclos = true;
     bool aleatorio = false;
-    int hilos = 0; // threads for the cycles (0: every core); the result does not depend on it
+    int hilos = 0; // threads of the cycles (their result does not depend on it) and the optimizer; 0: every core
 };
 
 // Corrects the texts in place (empty or above 100 -> "100"; empty or below 1 -> "1") and

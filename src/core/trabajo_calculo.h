@@ -21,7 +21,7 @@ struct ParametrosCalculo {
     Configuracion cfg;                           // the setup (what a BASE holds, and the origin)
     ApuestasDeGrupos grupos;                     // bets of the reference groups
     std::vector<Combinacion> ApuestasImportadas; // the imported system
-    int hilos = 0;                               // threads for the cycles (0: every core)
+    int hilos = 0;                               // threads for the cycles and the optimizer (0: every core)
     double segundosOptimizar = 0;                // optimizer's time limit (0: until stopped)
 
     // The job's copy of a program state.

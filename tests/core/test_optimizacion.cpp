@@ -1,7 +1,8 @@
-// The optimizer on random small cases (filtered sets, every type, percentage and number mode):
-// every result it reports keeps the guarantee by a plain recount, is made of conditioned bets
-// and never has more bets than the reduction's; a stop ends it promptly with the best kept; the
-// same seed and move limit repeat the run.
+// The optimizer on random small cases (filtered sets, every type, percentage and number mode, one
+// to three threads): every result it reports keeps the guarantee by a plain recount, is made of
+// conditioned bets and never has more bets than the reduction's; a stop ends it promptly with the
+// best kept; the same seed, thread count and move limit repeat the run; in number mode it covers
+// at least what the greedy covers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -116,16 +117,18 @@ TEST(Optimizacion, EveryReportKeepsTheGuaranteeAndNeverGrows) {
     std::mt19937 rng(16);
     int mejorados = 0;
     for (int caso = 0; caso < 150; ++caso) {
-        const Caso c = CasoAlAzar(rng);
+        Caso c = CasoAlAzar(rng);
         const ResultadoReduccion red = Reducir(c);
         ASSERT_TRUE(red.registrado);
+        c.op.hilos = 1 + caso % 3; // several searches report through the same checks
         const auto total = static_cast<int64_t>(c.cond.size());
         const int64_t cubiertasVoraz = Recuento(c, red.TablaReducidas);
         const bool tamanoFijo = c.op.porNumero && cubiertasVoraz < total;
         const int64_t exigidas = c.op.porNumero ? total : (c.op.porcentaje * total + 99) / 100;
         SCOPED_TRACE("caso " + std::to_string(caso) + " n=" + std::to_string(c.jugados.n) +
                      " N=" + std::to_string(total) + " tipo=" + std::to_string(c.op.tipo) +
-                     " porNumero=" + std::to_string(c.op.porNumero) + " pct=" + std::to_string(c.op.porcentaje));
+                     " porNumero=" + std::to_string(c.op.porNumero) + " pct=" + std::to_string(c.op.porcentaje) +
+                     " hilos=" + std::to_string(c.op.hilos));
 
         std::atomic<bool> parar{false};
         Reportes obs;
@@ -177,6 +180,99 @@ TEST(Optimizacion, TheSameSeedAndMovesRepeatTheRun) {
         const ResultadoOptimizacion r2 = OptimizarReduccion(e, b, parar);
         EXPECT_EQ(r1.TablaReducidas, r2.TablaReducidas);
         EXPECT_EQ(a.vistos, b.vistos);
+    }
+}
+
+// Full systems large enough for many epochs, so that the searches share their sets many times.
+TEST(Optimizacion, TheSameSeedAndThreadsRepeatTheBets) {
+    struct Fila {
+        int numeros, tipo;
+        bool porNumero;
+        int32_t apuestas;
+        int hilos;
+    };
+    const Fila filas[] = {{18, 3, false, 0, 2}, {18, 3, false, 0, 3}, {16, 2, true, 20, 2}};
+    for (const Fila& f : filas) {
+        SCOPED_TRACE(testing::Message() << f.numeros << " números, tipo " << f.tipo << ", hilos " << f.hilos);
+        EspacioCalculo e;
+        for (int x = 1; x <= f.numeros; ++x)
+            e.cfg.seleccion.NumeroMarcado[x] = true;
+        e.cfg.seleccion.CaballoMarcado[1] = true;
+        e.cfg.reduccion.tipo = f.tipo;
+        e.cfg.reduccion.ciclos = 0;
+        e.cfg.reduccion.porNumero = f.porNumero;
+        e.cfg.reduccion.nColumnas = std::to_string(f.apuestas);
+        GenerarYFiltrar(e);
+        ConstruirCondicionadas(e);
+        EntradaReduccion entrada = PrepararReduccion(e);
+        std::atomic<bool> d{false};
+        Limite lim(d, 1);
+        const ResultadoReduccion red = IniciarReduccion(entrada, lim, d);
+        ASSERT_TRUE(red.registrado);
+        entrada.opciones.hilos = f.hilos;
+        auto optimizar = [&](Reportes& obs) {
+            std::atomic<bool> parar{false};
+            return OptimizarReduccion(
+                EntradaOptimizacion{e.jugados, e.TablaCondicionadas, entrada.opciones, red.TablaReducidas, 0, 8000, 5},
+                obs, parar);
+        };
+        Reportes a, b;
+        const ResultadoOptimizacion r1 = optimizar(a);
+        const ResultadoOptimizacion r2 = optimizar(b);
+        EXPECT_EQ(r1.TablaReducidas, r2.TablaReducidas);
+        EXPECT_EQ(a.vistos, b.vistos);
+        const int k = 6 - f.tipo;
+        const int64_t voraz = ContarCubiertas(e.jugados, e.TablaCondicionadas, red.TablaReducidas, k);
+        EXPECT_EQ(r1.cubiertas, ContarCubiertas(e.jugados, e.TablaCondicionadas, r1.TablaReducidas, k));
+        if (f.porNumero) {
+            EXPECT_EQ(r1.TablaReducidas.size(), red.TablaReducidas.size());
+            EXPECT_GE(r1.cubiertas, voraz);
+        } else {
+            EXPECT_LE(r1.TablaReducidas.size(), red.TablaReducidas.size());
+            EXPECT_EQ(r1.cubiertas, r1.total);
+        }
+    }
+}
+
+// Number mode short of a full cover: the same number of bets, covering at least as many
+// conditioned bets as the greedy did, and more where the greedy left room.
+TEST(Optimizacion, NumberModeCoversAtLeastTheGreedysShare) {
+    struct Fila {
+        int numeros, tipo;
+        int32_t apuestas;
+        int hilos;
+    };
+    const Fila filas[] = {{12, 2, 4, 1}, {12, 2, 4, 2}, {14, 3, 2, 2}, {10, 1, 6, 2}};
+    for (const Fila& f : filas) {
+        SCOPED_TRACE(testing::Message() << f.numeros << " números, tipo " << f.tipo << ", " << f.apuestas
+                                        << " apuestas, hilos " << f.hilos);
+        EspacioCalculo e;
+        for (int x = 1; x <= f.numeros; ++x)
+            e.cfg.seleccion.NumeroMarcado[x] = true;
+        e.cfg.seleccion.CaballoMarcado[1] = true;
+        e.cfg.reduccion.tipo = f.tipo;
+        e.cfg.reduccion.ciclos = 0;
+        e.cfg.reduccion.porNumero = true;
+        e.cfg.reduccion.nColumnas = std::to_string(f.apuestas);
+        GenerarYFiltrar(e);
+        ConstruirCondicionadas(e);
+        EntradaReduccion entrada = PrepararReduccion(e);
+        std::atomic<bool> d{false};
+        Limite lim(d, 1);
+        const ResultadoReduccion red = IniciarReduccion(entrada, lim, d);
+        ASSERT_TRUE(red.registrado);
+        ASSERT_EQ(red.TablaReducidas.size(), static_cast<size_t>(f.apuestas));
+        entrada.opciones.hilos = f.hilos;
+        std::atomic<bool> parar{false};
+        Reportes obs;
+        const ResultadoOptimizacion r = OptimizarReduccion(
+            EntradaOptimizacion{e.jugados, e.TablaCondicionadas, entrada.opciones, red.TablaReducidas, 0, 20000, 3},
+            obs, parar);
+        const int k = 6 - f.tipo;
+        const int64_t voraz = ContarCubiertas(e.jugados, e.TablaCondicionadas, red.TablaReducidas, k);
+        EXPECT_EQ(r.TablaReducidas.size(), red.TablaReducidas.size());
+        EXPECT_EQ(r.cubiertas, ContarCubiertas(e.jugados, e.TablaCondicionadas, r.TablaReducidas, k));
+        EXPECT_GT(r.cubiertas, voraz);
     }
 }
 
