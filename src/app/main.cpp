@@ -6,6 +6,7 @@
 #include "core/calculo.h"
 #include "ui/frmPrincipal.h"
 #include "ui/servicios/mensajes.h"
+#include "ui/servicios/ventanas.h"
 
 int main(int argc, char** argv) {
     if (const auto codigo = praxi::app::RespuestaSinVentana(argc, argv))
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     if (QLocale::system().language() == QLocale::C)
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     praxi::ui::InstalarTraduccion(app);
+    praxi::ui::AjustarVentanasALaPantalla(app);
 
     auto estado = std::make_unique<praxi::Estado>();
     praxi::ui::frmPrincipal ventana(*estado);

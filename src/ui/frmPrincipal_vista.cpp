@@ -176,7 +176,7 @@ void frmPrincipal::CrearBarra() {
 }
 
 QWidget* frmPrincipal::CrearPanelNumeros() {
-    auto* caja = Nombrar(new QGroupBox(QStringLiteral("Números")), QStringLiteral("picNumeros"));
+    auto* caja = Nombrar(new QGroupBox(QStringLiteral("&Números")), QStringLiteral("picNumeros"));
     auto* v = new QVBoxLayout(caja);
 
     rejillaNumeros_ = new RejillaNumeros(RejillaNumeros::Disposicion::Numeros31, QStringLiteral("lblNumero"));
@@ -235,7 +235,7 @@ QWidget* frmPrincipal::CrearPanelNumeros() {
 }
 
 QWidget* frmPrincipal::CrearPanelCaballos() {
-    auto* caja = Nombrar(new QGroupBox(QStringLiteral("Caballos")), QStringLiteral("picCaballos"));
+    auto* caja = Nombrar(new QGroupBox(QStringLiteral("Ca&ballos")), QStringLiteral("picCaballos"));
     auto* v = new QVBoxLayout(caja);
     rejillaCaballos_ = new RejillaNumeros(RejillaNumeros::Disposicion::Caballos12, QStringLiteral("lblNumeroCaballo"));
     v->addWidget(rejillaCaballos_, 0, Qt::AlignHCenter);
@@ -323,7 +323,9 @@ QWidget* frmPrincipal::CrearPanelReduccion() {
     chkAleatorio_ = Nombrar(new QCheckBox(QStringLiteral("Aleatorio")), QStringLiteral("chkAleatorio"));
     chkAleatorio_->setToolTip(QStringLiteral("Activa y desactiva el modo aleatorio"));
 
-    g->addWidget(new QLabel(QStringLiteral("Tipo :")), 0, 0);
+    auto* lblTipo = new QLabel(QStringLiteral("&Tipo :"));
+    lblTipo->setBuddy(cboTipoReduccion_); // Alt+T, then the type's first figure
+    g->addWidget(lblTipo, 0, 0);
     g->addWidget(cboTipoReduccion_, 0, 1, 1, 2);
     g->addWidget(optTipo_[0], 1, 0);
     g->addWidget(txtNColumnas_, 1, 1);

@@ -285,7 +285,7 @@ void frmVentanaProceso::Iniciar() {
                        : datos_->opciones.ciclos
                            ? QStringLiteral("Avance del ciclo en curso (vuelve a empezar en cada ciclo):")
                            : QStringLiteral("Avance de la reducción:"));
-    barra_->setAccessibleName(lblBarra_->text());
+    barra_->PonerNombre(lblBarra_->text());
     reloj_.start();
     Tic();
     tic_->start();
@@ -331,7 +331,7 @@ void frmVentanaProceso::Optimizar() {
 void frmVentanaProceso::EmpezarOptimizacion() {
     optimizando_ = true;
     lblBarra_->setText(QStringLiteral("Avance del optimizador:"));
-    barra_->setAccessibleName(lblBarra_->text());
+    barra_->PonerNombre(lblBarra_->text());
     cmdOPTIMIZAR_->setEnabled(false);
     lblCiclos_->setText(QStringLiteral("Optimizando ..."));
     barra_->PonerProgreso(0);

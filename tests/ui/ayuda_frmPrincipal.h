@@ -15,6 +15,7 @@
 #include "ui/servicios/dialogos.h"
 #include "ui/servicios/mensajes.h"
 #include "ui/servicios/shell.h"
+#include "ui/servicios/ventanas.h"
 
 namespace prueba {
 
@@ -109,6 +110,7 @@ inline void LocaleEspanol() {
     int main(int argc, char** argv) {                                                                                  \
         prueba::LocaleEspanol();                                                                                       \
         QApplication app(argc, argv);                                                                                  \
+        praxi::ui::AjustarVentanasALaPantalla(app);                                                                    \
         Clase t;                                                                                                       \
         return QTest::qExec(&t, argc, argv);                                                                           \
     }

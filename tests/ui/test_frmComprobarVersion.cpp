@@ -298,7 +298,8 @@ private slots:
         praxi::ui::Ajustes::Escribir(QStringLiteral("version/direccion"), QString());
     }
 
-    // The menu entry opens one window beside the main window, which stays usable.
+    // The menu entry opens one window beside the main window as far as the screen allows (never
+    // off it), and the main window stays usable.
     void abiertaDesdeElMenu() {
         prueba::Ventana v;
         auto* entrada = v.Control<QAction>(QStringLiteral("menuComprobarVersion"));
@@ -310,7 +311,10 @@ private slots:
         QVERIFY(ventanas.first()->isVisible());
         QVERIFY(!ventanas.first()->isModal());
         QCOMPARE(ventanas.first()->windowTitle(), QStringLiteral("Comprobar versión"));
-        QVERIFY(ventanas.first()->x() >= v.w->frameGeometry().right());
+        const QRect libre = v.w->screen()->availableGeometry();
+        const QRect marco = ventanas.first()->frameGeometry();
+        QVERIFY(libre.contains(marco));
+        QVERIFY(marco.left() > v.w->frameGeometry().right() || marco.right() >= libre.right() - 8);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         // Assistive technology announces a dialog; Escape is "Volver".
         QCOMPARE(QAccessible::queryAccessibleInterface(ventanas.first())->role(), QAccessible::Dialog);

@@ -154,13 +154,15 @@ private slots:
         QVERIFY(!Habilitado(editor, "cmdMENOSBloque"));
         QVERIFY(prueba::Interruptor(v, praxi::kGruposRelacionados));
 
-        // The last row of panels scrolls into view, by the bar or by the keyboard.
-        auto* barra = prueba::En<QScrollBar>(editor, "VScroll");
+        // On a screen narrower than the six panels the last ones scroll into view, by the bar, the
+        // keyboard or the wheel.
+        QVERIFY(editor->screen()->availableGeometry().width() < 1100);
+        auto* barra = prueba::En<QScrollBar>(editor, "HScroll");
         QVERIFY(barra->maximum() > 0);
         editor->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(editor));
         barra->setValue(0);
-        prueba::En(editor, prueba::Celda(4, 8))->setFocus();
+        prueba::En(editor, prueba::Celda(5, 23))->setFocus();
         QVERIFY(barra->value() > 0);
         barra->setValue(0);
         QWidget* celda = prueba::En(editor, prueba::Celda(1, 9));

@@ -193,6 +193,22 @@ private slots:
         QVERIFY(Mensajes::Mostrados().filter(QStringLiteral("ERROR")).isEmpty());
     }
 
+    // Return in the panel prints (not the margins' help picture, the first button on the way).
+    void retornoImprime() {
+        QTemporaryDir dir;
+        ficheros::ConfigImpresion cfg;
+        ui::frmImprimir w(ui::OrigenImpresion::Principal, Apuestas(6), QStringLiteral("BASE"), {}, cfg);
+        auto* impresora = prueba::Hijo<QComboBox>(&w, "cboNombreImpresora");
+        impresora->setCurrentIndex(impresora->findText(ui::kImprimirAPdf));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString ruta = dir.filePath(QStringLiteral("retorno.pdf"));
+        Mensajes::ResponderSiguiente(true);
+        Dialogos::SiguienteFichero(ruta);
+        QTest::keyClick(prueba::Hijo<QLineEdit>(&w, "txtNombreQuinielaBase"), Qt::Key_Return);
+        QTRY_VERIFY(Leer(ruta).startsWith("%PDF"));
+    }
+
     // "Imprimir resumen" prints a summary longer than a page whole, on numbered pages.
     void resumenEnVariasPaginas() {
         QStringList lineas;

@@ -214,6 +214,38 @@ private slots:
         QVERIFY(!v.estado->calculo->TablaReducidas.empty());
     }
 
+    // A new player's job with keys only: Tab and Space on the column button and the grid for
+    // twelve numbers, Alt+B for the horses, Alt+T and "4" for the type, F5, and Escape in the
+    // process window stops the cycles with the best result kept.
+    void recorridoConTeclado() {
+        Ventana v;
+        v.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v.w.get()));
+        v.Control("lblNumero_0")->setFocus();
+        const auto pulsar = [](std::initializer_list<int> teclas, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+            for (int t : teclas)
+                QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(t), mod);
+        };
+        pulsar({Qt::Key_Tab, Qt::Key_Space});
+        QCOMPARE(v.Marcados(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+        pulsar({Qt::Key_Backtab, Qt::Key_Right, Qt::Key_Space, Qt::Key_Down, Qt::Key_Space, Qt::Key_Down, Qt::Key_Space,
+                Qt::Key_Down, Qt::Key_Space});
+        QCOMPARE(v.Marcados(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+        pulsar({Qt::Key_B}, Qt::AltModifier);
+        pulsar({Qt::Key_Space});
+        QVERIFY(v.estado->cfg.seleccion.CaballoMarcado[1]);
+        pulsar({Qt::Key_T}, Qt::AltModifier);
+        pulsar({Qt::Key_4});
+        QCOMPARE(v.Control<QComboBox>("cboTipoReduccion")->currentText(), QStringLiteral("4 (n-2)"));
+        pulsar({Qt::Key_F5});
+        QTRY_VERIFY_WITH_TIMEOUT(VentanaProceso(v) != nullptr && VentanaProceso(v)->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(v.Texto("txtApuestasReducidas") != QStringLiteral("0"), 20000);
+        QTest::keyClick(VentanaProceso(v), Qt::Key_Escape);
+        v.EsperarCalculo();
+        QTRY_VERIFY(VentanaProceso(v) == nullptr);
+        QVERIFY(!v.estado->calculo->TablaReducidas.empty());
+    }
+
     // DETENER during the cycles keeps the best result found so far.
     void detenerEnLosCiclos() {
         Ventana v;

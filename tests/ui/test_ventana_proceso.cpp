@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -216,6 +217,8 @@ private slots:
         QTRY_VERIFY(Texto(ventana, "lblTiempo").startsWith("Tiempo: 0:0"));
         QTRY_VERIFY(Texto(ventana, "lblSinMejora").startsWith("Sin mejora desde hace: 0:0"));
         QVERIFY(Texto(ventana, "lblBarra").startsWith("Avance del ciclo en curso"));
+        // A screen reader meets the bar itself: it carries the caption as its name.
+        QCOMPARE(ventana.findChild<QProgressBar*>("lblProgressBar")->accessibleName(), Texto(ventana, "lblBarra"));
         prueba::Captura(&ventana, "ventana-proceso.png");
 
         // While the run goes on neither the close box nor Alt+F4 closes the window.

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -46,8 +47,7 @@ frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(const EdicionFiltro& edicion,
     auto* picFondo = new QWidget;
     picFondo->setObjectName(QStringLiteral("picFondo"));
     auto* g = new QGridLayout(picFondo);
-    g->setHorizontalSpacing(28);
-    g->setVerticalSpacing(12);
+    g->setHorizontalSpacing(16);
     for (int k = 0; k < 6; ++k) {
         auto* panel = new PanelNumeros(k, QStringLiteral("lblTitGrupo"), TituloSubgrupo(k + 1), picFondo);
         panel->Habilitar(seleccion_);
@@ -58,23 +58,18 @@ frmFiltroGRURELACIONADOS::frmFiltroGRURELACIONADOS(const EdicionFiltro& edicion,
         connect(panel, &PanelNumeros::Inicializado, this,
                 [this, k] { paneles_[k]->Guardar(p_.SubgruposNumeros[Fila(k)]); });
         paneles_[k] = panel;
-        g->addWidget(panel, k / 3, k % 3);
+        g->addWidget(panel, 0, k);
     }
     picContenedor_->setObjectName(QStringLiteral("picContenedor"));
     picContenedor_->setWidget(picFondo);
-    picContenedor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    picContenedor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    picContenedor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    picContenedor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     picContenedor_->horizontalScrollBar()->setObjectName(QStringLiteral("HScroll"));
     picContenedor_->verticalScrollBar()->setObjectName(QStringLiteral("VScroll"));
-    picContenedor_->verticalScrollBar()->setAccessibleName(QStringLiteral("Desplazar los subgrupos"));
+    picContenedor_->horizontalScrollBar()->setAccessibleName(QStringLiteral("Desplazar los subgrupos"));
     picContenedor_->setAccessibleName(QStringLiteral("Subgrupos del grupo"));
-    const int visible = picFondo->sizeHint().height() * 3 / 5;
-    picContenedor_->setFixedSize(picFondo->sizeHint().width() +
-                                     picContenedor_->verticalScrollBar()->sizeHint().width() +
-                                     2 * picContenedor_->frameWidth(),
-                                 visible);
-    picContenedor_->verticalScrollBar()->setPageStep(visible);
-    picContenedor_->verticalScrollBar()->setSingleStep(visible / 5);
+    AjustarContenedor();
+    picContenedor_->viewport()->installEventFilter(this);
     enfoque_ =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) { AsegurarVisible(ahora); });
 
@@ -137,6 +132,29 @@ QWidget* frmFiltroGRURELACIONADOS::CrearCondiciones() {
         g->addWidget(cmd, fila, columna + 2);
     }
     return caja;
+}
+
+// The six panels side by side, whole on a screen 1280 pixels wide; a narrower screen scrolls them.
+void frmFiltroGRURELACIONADOS::AjustarContenedor() {
+    const QSize contenido = picContenedor_->widget()->sizeHint();
+    const int marco = 2 * picContenedor_->frameWidth();
+    const QScreen* pantalla = screen();
+    const int libre = pantalla != nullptr ? pantalla->availableGeometry().width() - 48 : contenido.width() + marco;
+    const int ancho = std::min(contenido.width() + marco, libre);
+    const bool desplaza = ancho < contenido.width() + marco;
+    const int barra = desplaza ? picContenedor_->horizontalScrollBar()->sizeHint().height() : 0;
+    picContenedor_->setFixedSize(ancho, contenido.height() + marco + barra);
+    picContenedor_->horizontalScrollBar()->setPageStep(ancho);
+    picContenedor_->horizontalScrollBar()->setSingleStep(ancho / 6);
+}
+
+// The panels scroll sideways only: the usual wheel turns them too.
+bool frmFiltroGRURELACIONADOS::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == picContenedor_->viewport() && evento->type() == QEvent::Wheel) {
+        QApplication::sendEvent(picContenedor_->horizontalScrollBar(), evento);
+        return true;
+    }
+    return EditorFiltro::eventFilter(objeto, evento);
 }
 
 int frmFiltroGRURELACIONADOS::Fila(int k) const {

@@ -1,7 +1,7 @@
 #pragma once
 // frmFiltroGRURELACIONADOS: 50 blocks of six subgroups of numbers and six conditions of hits.
-// The six panels scroll; every click is stored at once. Only "&Volver" closes, after a check of
-// every block, and closing moves each block's subgroups with numbers to the front.
+// The six panels stand in one row (scrolling only on a narrow screen); every click is stored at once. Only "&Volver"
+// closes, after a check of every block, and closing moves each block's subgroups with numbers to the front.
 
 #include <array>
 
@@ -23,9 +23,11 @@ public:
 
 protected:
     bool ComprobarCierre() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     QWidget* CrearCondiciones();
+    void AjustarContenedor();
     int Fila(int k) const; // row of subgroup / condition k (0-based) of the shown block
     void MostrarBloque();
     void AsegurarVisible(QWidget* ahora);

@@ -96,6 +96,7 @@ QWidget* frmImprimir::CrearOpciones() {
     cmdGraficoAyuda_ = Nombrar(new QPushButton(QStringLiteral("?"), panel),
                                QStringLiteral("cmdGraficoAyudaImpresionReverso"), QStringLiteral("Gráfico de ayuda"));
     cmdGraficoAyuda_->setToolTip(QStringLiteral("Gráfico de ayuda explicando los valores de configuración"));
+    cmdGraficoAyuda_->setAutoDefault(false);
     auto* margenes = new QHBoxLayout;
     margenes->addWidget(txtAnchura_);
     margenes->addWidget(lblAltura);
@@ -166,6 +167,7 @@ QWidget* frmImprimir::CrearComandos() {
     auto* fila = new QHBoxLayout(panel);
     cmdImprimir_ = Nombrar(new QPushButton(QStringLiteral("&Imprimir"), panel), QStringLiteral("cmdImprimir"),
                            QStringLiteral("Imprimir"));
+    cmdImprimir_->setDefault(true); // Return prints, wherever the panel's focus is
     cmdImprimirBoletoSiguiente_ =
         Nombrar(new QPushButton(QStringLiteral("Imp. &Sigu."), panel), QStringLiteral("cmdImprimirBoletoSiguiente"),
                 QStringLiteral("Imprimir siguiente"));

@@ -26,12 +26,18 @@ BarraProgreso::BarraProgreso(QWidget* padre) : QFrame(padre), barra_(new QProgre
     auto* caja = new QHBoxLayout(this);
     caja->setContentsMargins(0, 0, 0, 0);
     caja->addWidget(barra_);
+    PonerNombre(QStringLiteral("Avance"));
 }
 
 void BarraProgreso::PonerProgreso(int porcentaje) {
     const int valor = std::clamp(porcentaje, 0, 100);
     if (valor != barra_->value())
         barra_->setValue(valor);
+}
+
+void BarraProgreso::PonerNombre(const QString& nombre) {
+    setAccessibleName(nombre);
+    barra_->setAccessibleName(nombre);
 }
 
 int BarraProgreso::Progreso() const {

@@ -16,6 +16,8 @@ public:
     // Clamped to 0..100; repaints only when the value changes.
     void PonerProgreso(int porcentaje);
     int Progreso() const;
+    // The name assistive technology reads: the bar it announces is the inner one.
+    void PonerNombre(const QString& nombre);
 
 private:
     QProgressBar* barra_; // child
