@@ -1,7 +1,7 @@
 # Shared by the scripts (run, test, sanitizers, tidy, bench, fuzz): installs the Debian packages
 # the project needs when they are missing (as root), or prints the command to run. The
 # sanitizers' runtimes come with g++.
-PRAXI_PAQUETES="build-essential cmake ninja-build qt6-base-dev libqt6sql6-sqlite qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-dejavu-core clang-format clang-tidy poppler-utils desktop-file-utils dpkg-dev file lintian appstream man-db"
+PRAXI_PAQUETES="build-essential cmake ninja-build qt6-base-dev libqt6sql6-sqlite qt6-svg-dev qt6-charts-dev qt6-pdf-dev weasyprint libqt6opengl6-dev qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-dejavu-core clang-format clang-tidy poppler-utils desktop-file-utils dpkg-dev file lintian appstream man-db"
 PRAXI_PAQUETES_PANTALLA="xvfb xauth"
 
 praxi_instalar() {
