@@ -161,6 +161,12 @@ private slots:
         QCOMPARE(w.Cargar(kFixture), QString());
         w.show();
         w.IrASeccion(QStringLiteral("Filtro de sumas"));
+        auto* buscar = w.findChild<QLineEdit*>(QStringLiteral("txtBuscar"));
+        buscar->setText(QStringLiteral("garantía"));
+        QTest::keyClick(buscar, Qt::Key_Return);
+        QTRY_COMPARE(w.Resultados(), 3);
+        if (!qEnvironmentVariableIsEmpty("PRAXI_CAPTURAS"))
+            QTest::qWait(500); // the view renders its pages on other threads
         prueba::Captura(&w, "manual-en-programa.png");
     }
 };

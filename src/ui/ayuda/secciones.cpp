@@ -64,7 +64,7 @@ QString SeccionDeVentana(const QString& clase) {
 
 QString SeccionDe(const QWidget* ventana) {
     for (const QWidget* w = ventana; w != nullptr; w = w->parentWidget()) {
-        const QString seccion = SeccionDeVentana(QString::fromLatin1(w->metaObject()->className()));
+        QString seccion = SeccionDeVentana(QString::fromLatin1(w->metaObject()->className()));
         if (!seccion.isEmpty())
             return seccion;
     }
