@@ -141,11 +141,11 @@ private slots:
         QCOMPARE(w.PaginaActual(), 0);
         QTest::keyClick(buscar, Qt::Key_Return);
         QCOMPARE(w.PaginaActual(), 2);
-        QTest::keyClick(&w, Qt::Key_F3);
+        w.findChild<QPushButton*>(QStringLiteral("cmdBuscarSiguiente"))->click();
         QCOMPARE(w.PaginaActual(), 4);
         QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblResultados"))->text(),
                  QStringLiteral("Resultado 3 de 3 (página 5)"));
-        QTest::keyClick(&w, Qt::Key_F3);
+        w.findChild<QPushButton*>(QStringLiteral("cmdBuscarSiguiente"))->click();
         QCOMPARE(w.PaginaActual(), 0); // round again
         w.findChild<QPushButton*>(QStringLiteral("cmdBuscarAnterior"))->click();
         QCOMPARE(w.PaginaActual(), 4);
