@@ -2,7 +2,7 @@
 # the project needs when they are missing (as root), or prints the command to run. The
 # sanitizers' runtimes come with g++.
 # cups and printer-driver-cups-pdf: the print test runs a scheduler of its own with a PDF queue.
-PRAXI_PAQUETES="build-essential cmake ninja-build qt6-base-dev libqt6sql6-sqlite qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-dejavu-core clang-format clang-tidy poppler-utils weasyprint cups printer-driver-cups-pdf desktop-file-utils dpkg-dev file lintian appstream man-db"
+PRAXI_PAQUETES="build-essential cmake ninja-build qt6-base-dev libqt6sql6-sqlite qt6-svg-dev qt6-charts-dev qt6-pdf-dev libqt6opengl6-dev qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-dejavu-core clang-format clang-tidy poppler-utils weasyprint cups printer-driver-cups-pdf desktop-file-utils dpkg-dev file lintian appstream man-db"
 PRAXI_PAQUETES_PANTALLA="xvfb xauth"
 
 praxi_instalar() {

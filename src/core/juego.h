@@ -14,7 +14,6 @@ inline constexpr int kNumerosPorApuesta = 6;      // six different numbers per b
 inline constexpr int32_t kTotalApuestas = 736281; // C(31, 6)
 inline constexpr double kPrecioApuesta = 1.00;    // euros per bet
 inline constexpr const char* kVersionPrograma = PRAXI_VERSION_LABEL;
-inline constexpr const char* kWebPrograma = "https://praxilandor.example.org";
 
 // Six strictly ascending values: positions 1..n into NumerosJugados (initial and conditioned
 // bets) or real numbers 1..31 (reduced and imported bets). The horse is never stored here.

@@ -211,7 +211,8 @@ QString TextoResumen(const DatosInforme& d, const QLocale& locale) {
     t(QStringLiteral("RESUMEN"));
     t();
     t(QStringLiteral("Programa           : PRAXILANDOR ") + U(kVersionPrograma));
-    t(QStringLiteral("Web                : ") + U(kWebPrograma));
+    if (!d.web.isEmpty())
+        t(QStringLiteral("Web                : ") + d.web);
     t(U("Nombre combinación : ") + d.nombreBase);
     const int64_t apuestas = d.nApuestasImportadas > 0 || d.reducidas > 0 ? d.reducidas : d.condicionadas;
     t(U("Nº de Apuestas     : ") + FormatoMiles(apuestas, locale));

@@ -31,6 +31,7 @@ struct DatosInforme {
     int32_t nApuestasImportadas = 0;
     int32_t nApuestas = 0; // initial bets of the last calculation
     EliminadasPorFiltro EliminadasFiltro{};
+    QString web; // the program's web address; empty leaves its line out
 };
 
 // "RESUMEN": program, combination, marks and one section per switched-on filter. CR LF lines.

@@ -65,6 +65,8 @@ InformeVersion CompararVersion(const QString& leida, const QString& actual, cons
     QString texto = QStringLiteral("Existe una nueva versión disponible\n");
     if (!leida.isEmpty())
         texto += QStringLiteral("Nueva versión: ") + leida + QLatin1Char('\n');
+    if (web.isEmpty())
+        return {texto.chopped(1), true};
     return {texto + QStringLiteral("Consulte más información en ") + web, true};
 }
 

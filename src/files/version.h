@@ -33,7 +33,8 @@ struct InformeVersion {
     bool aviso = true;
 };
 
-// The kept version compared exactly with the program's own label; `web` is the maker's address.
+// The kept version compared exactly with the program's own label; `web` is the program's address
+// (empty: no pointer to it).
 InformeVersion CompararVersion(const QString& leida, const QString& actual, const QString& web);
 // A response that is not well-formed XML: `codigo` is the parse code.
 InformeVersion FalloDocumento(const QString& codigo);

@@ -46,9 +46,11 @@ void AgregarApuesta(Elementos& el, const ApuestaImpresa& a, int bloque, const Op
 }
 
 // The web address without its scheme, which the footer has no room for.
-QString Web() {
-    QString web = QString::fromUtf8(kWebPrograma);
-    return web.remove(QStringLiteral("https://"));
+QString Web(QString web) {
+    for (const QLatin1String esquema : {QLatin1String("https://"), QLatin1String("http://")})
+        if (web.startsWith(esquema, Qt::CaseInsensitive))
+            return web.mid(esquema.size());
+    return web;
 }
 
 } // namespace
@@ -129,9 +131,11 @@ Elementos ComponerBoleto(std::span<const ApuestaImpresa> apuestas, int32_t bolet
         el.push_back({RectNombreBase(), NombrePie(o.nombreBase.trimmed()), Fuente::Pie, Qt::AlignLeft | Qt::AlignTop});
         el.push_back(
             {RectNumeroBoleto(), TextoNumeroBoleto(boleto, total), Fuente::Pie, Qt::AlignHCenter | Qt::AlignTop});
-        Elemento web{RectWeb(), Web(), Fuente::Pie, Qt::AlignHCenter | Qt::AlignTop};
-        web.ajustar = true; // an address longer than the box would run over the slip's printed frame
-        el.push_back(std::move(web));
+        if (!o.web.trimmed().isEmpty()) {
+            Elemento web{RectWeb(), Web(o.web.trimmed()), Fuente::Pie, Qt::AlignHCenter | Qt::AlignTop};
+            web.ajustar = true; // an address longer than the box would run over the slip's printed frame
+            el.push_back(std::move(web));
+        }
     }
     const size_t cuantas = std::min(apuestas.size(), static_cast<size_t>(kBloquesBoleto));
     for (size_t k = 0; k < cuantas; ++k)

@@ -47,6 +47,7 @@ struct OpcionesBoleto {
     bool caballo = true;  // horse crosses and the horse in the information line
     bool info = true;     // information lines
     QString nombreBase;
+    QString web; // the program's web address; empty prints nothing there
 };
 
 // "1,2,3,4,5,6*12": the bet's numbers in slot order, "*" and its horse.

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "files/formato.h"
+#include "ui/ayuda/ayuda.h"
 #include "ui/recursos/iconos.h"
 #include "ui/servicios/ajustes.h"
 #include "ui/servicios/mensajes.h"
@@ -33,15 +34,16 @@ namespace {
 
 const QString kPreguntaSalir =
     QStringLiteral("NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA SALIR DE TODAS FORMAS ?");
-const QString kManual = QStringLiteral("ayudaPRAXILANDOR.pdf");
 const QString kAjusteOptimizar = QStringLiteral("reduccion/segundos_optimizar");
 const QString kAjusteCiclos = QStringLiteral("reduccion/segundos_ciclos");
-const QString kErrorManual = QStringLiteral("ERROR: FICHERO DE AYUDA(ayudaPRAXILANDOR.pdf) NO ENCONTRADO O ERRONEO");
+const QString kSinWeb = QStringLiteral("No hay ninguna dirección web configurada. Escríbala en «Dirección web» de "
+                                       "Ayuda > Comprobar versión.");
 
 } // namespace
 
 frmPrincipal::frmPrincipal(praxi::Estado& estado, QWidget* padre) : QMainWindow(padre), estado_(estado) {
     setObjectName(QStringLiteral("frmPrincipal"));
+    new AyudaF1(this); // F1 in every window of the program
     setWindowIcon(IconoPraxi(QStringLiteral("calcular")));
     CrearAcciones();
     CrearMenus();
@@ -218,13 +220,15 @@ void frmPrincipal::Cargar() {
 }
 
 void frmPrincipal::AbrirManual() {
-    const QString encontrado = Shell::BuscarDatos(kManual);
-    if (!Shell::AbrirFichero(encontrado.isEmpty() ? Shell::RutaPrograma(kManual) : encontrado))
-        Mensajes::Mostrar(this, kErrorManual, Mensajes::Icono::Error);
+    (void)praxi::ui::AbrirManual(this);
 }
 
 void frmPrincipal::AbrirWeb() {
-    Shell::AbrirUrl(QString::fromUtf8(praxi::kWebPrograma));
+    const QString web = Ajustes::DireccionWeb();
+    if (web.isEmpty())
+        Mensajes::Mostrar(this, kSinWeb, Mensajes::Icono::Informacion);
+    else
+        Shell::AbrirUrl(web);
 }
 
 void frmPrincipal::closeEvent(QCloseEvent* evento) {

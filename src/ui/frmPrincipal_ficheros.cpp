@@ -11,6 +11,7 @@
 #include "files/formato.h"
 #include "ui/frmOpcionesGuardar.h"
 #include "ui/frmPrincipal.h"
+#include "ui/servicios/ajustes.h"
 #include "ui/servicios/dialogos.h"
 #include "ui/servicios/informe.h"
 #include "ui/servicios/mensajes.h"
@@ -210,6 +211,7 @@ void frmPrincipal::GuardarApuestasASCII() {
 ficheros::DatosInforme frmPrincipal::DatosParaInforme() const {
     ficheros::DatosInforme d(estado_.cfg);
     d.nombreBase = txtFicheroBASE_->text();
+    d.web = Ajustes::DireccionWeb();
     d.desdeFichero = estado_.cfg.desdeFichero;
     d.rutaFicheroASCII = QString::fromStdString(estado_.cfg.ficheroASCII);
     d.condicionadas = contadores_.condicionadas;

@@ -27,9 +27,10 @@ Configuracion ConMarcas() {
     return cfg;
 }
 
-QString Cabecera(const char* apuestas, const char* importe) {
+// The web line is there only while an address is set.
+QString Cabecera(const char* apuestas, const char* importe, const QString& web = {}) {
     return Crlf("RESUMEN\n\nPrograma           : PRAXILANDOR ") + QString::fromUtf8(kVersionPrograma) +
-           Crlf("\nWeb                : ") + QString::fromUtf8(kWebPrograma) +
+           (web.isEmpty() ? QString() : Crlf("\nWeb                : ") + web) +
            Crlf("\nNombre combinación : MI BASE.xml\nNº de Apuestas     : ") + QString::fromUtf8(apuestas) +
            Crlf("\nImporte            : ") + QString::fromUtf8(importe) + Crlf(" Euros\n\n");
 }
@@ -84,6 +85,10 @@ TEST(TextoResumen, WithoutFiltersEndsAfterTheHorseLine) {
     d.rutaFicheroASCII = QString::fromUtf8("/home/ana/mis apuestas/sistema d'él.TXT");
     EXPECT_EQ(TextoResumen(d, kEspana), Cabecera("1.234", "1234,00") + Crlf(kCombinacion) +
                                             Crlf("Base desde Fichero : /home/ana/mis apuestas/sistema d'él.TXT\n\n"));
+
+    const QString web = QStringLiteral("https://mi-web.example.net");
+    d.web = web;
+    EXPECT_TRUE(TextoResumen(d, kEspana).startsWith(Cabecera("1.234", "1234,00", web)));
 }
 
 TEST(TextoResumen, CountIsTheReducedOneOnceSomethingWasImportedOrReduced) {

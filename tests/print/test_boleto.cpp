@@ -62,11 +62,11 @@ TEST(Boleto, OpcionesQuitanSusElementos) {
         bool info;
     };
     const std::vector<Caso> casos{
-        {{true, true, true, true, QStringLiteral("MI BASE")}, 7, true, true, true},
-        {{false, true, true, true, QStringLiteral("MI BASE")}, 7, false, true, true},
-        {{true, false, true, true, QStringLiteral("MI BASE")}, 0, true, true, true},
-        {{true, true, false, true, QStringLiteral("MI BASE")}, 7, true, false, false},
-        {{true, true, true, false, QStringLiteral("MI BASE")}, 7, true, true, false},
+        {{true, true, true, true, QStringLiteral("MI BASE"), QStringLiteral("https://web.es")}, 7, true, true, true},
+        {{false, true, true, true, QStringLiteral("MI BASE"), QStringLiteral("https://web.es")}, 7, false, true, true},
+        {{true, false, true, true, QStringLiteral("MI BASE"), QStringLiteral("https://web.es")}, 0, true, true, true},
+        {{true, true, false, true, QStringLiteral("MI BASE"), QStringLiteral("https://web.es")}, 7, true, false, false},
+        {{true, true, true, false, QStringLiteral("MI BASE"), QStringLiteral("https://web.es")}, 7, true, true, false},
     };
     for (size_t i = 0; i < casos.size(); ++i) {
         const Caso& c = casos[i];
@@ -74,6 +74,7 @@ TEST(Boleto, OpcionesQuitanSusElementos) {
         EXPECT_EQ(Negros(el), c.negros) << i;
         EXPECT_EQ(Con(el, RectNumeroBoleto()) != nullptr, c.pie) << i;
         EXPECT_EQ(Con(el, RectNombreBase()) != nullptr, c.pie) << i;
+        EXPECT_EQ(Con(el, RectWeb()) != nullptr, c.pie) << i;
         EXPECT_EQ(Con(el, CruzCaballo(1, 12)) != nullptr, c.caballo) << i;
         EXPECT_EQ(Con(el, LineaInfo(1)) != nullptr, c.info) << i;
         for (int n = 1; n <= 6; ++n)
@@ -184,6 +185,29 @@ TEST_F(PdfBoletos, UltimoBoletoDeCienApuestas) {
     EXPECT_TRUE(texto.contains(QStringLiteral("PRUEBA")));
     EXPECT_EQ(texto.count(QLatin1Char('*')), 4) << "blocks 5 and 6 stay empty";
     EXPECT_EQ(texto.count(QLatin1Char('\f')), 1) << "one page";
+}
+
+// The footer's web address is the one given, without its scheme; none given, none printed.
+TEST_F(PdfBoletos, DireccionWebDelPie) {
+    const std::vector<ApuestaImpresa> apuestas = prueba::Apuestas(1);
+    TrabajoBoletos t;
+    t.apuestas = &apuestas;
+    struct Caso {
+        QString web;
+        QString impresa;
+    };
+    for (const Caso& c : {Caso{QString(), QString()},
+                          Caso{QStringLiteral("https://mi-web.example.net"), QStringLiteral("mi-web.example.net")},
+                          Caso{QStringLiteral("http://otra.example.net"), QStringLiteral("otra.example.net")}}) {
+        t.opciones.web = c.web;
+        int64_t p = 0;
+        const QString texto = prueba::TextoPdf(Escribir(t, p, 1));
+        EXPECT_EQ(texto.contains(QStringLiteral("example.net")), !c.impresa.isEmpty()) << c.web.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("http"))) << c.web.toStdString();
+        if (!c.impresa.isEmpty()) {
+            EXPECT_TRUE(texto.contains(c.impresa)) << texto.toStdString();
+        }
+    }
 }
 
 TEST_F(PdfBoletos, CrucesOscurasTrasLosMargenes) {

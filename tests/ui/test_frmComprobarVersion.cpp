@@ -149,7 +149,7 @@ QByteArray Fichero(const QByteArray& programa, const QByteArray& version, const 
 }
 
 const QString kNoPosible = QStringLiteral("No ha sido posible comprobar la versión.\n");
-const QString kWeb = QString::fromUtf8(praxi::kWebPrograma);
+const QString kWeb = QStringLiteral("https://praxilandor.example.org");
 const QByteArray kActual(praxi::kVersionPrograma);
 
 } // namespace
@@ -162,6 +162,10 @@ class TestComprobarVersion : public QObject {
     }
 
 private slots:
+    // The program's address, as a player would have set it (the version file comes from the
+    // test's own server through PRAXILANDOR_URL_VERSION).
+    void initTestCase() { praxi::ui::Ajustes::FijarDireccionWeb(kWeb); }
+
     void respuestasDelServidor_data() {
         QTest::addColumn<QByteArray>("respuesta");
         QTest::addColumn<QString>("estado");
@@ -288,14 +292,32 @@ private slots:
         QCOMPARE(Estado(w), kNoPosible + "Error de conexión a internet (301).");
     }
 
-    void direccionPorDefectoYAjuste() {
+    // No address set: the check says so and where to write it, and tries no connection; the
+    // address typed in the window is the setting, which the environment overrides.
+    void direccionSinConfigurarYAjuste() {
         qunsetenv("PRAXILANDOR_URL_VERSION");
-        QCOMPARE(frmComprobarVersion::DireccionBase(), QString::fromUtf8(praxi::kWebPrograma));
-        praxi::ui::Ajustes::Escribir(QStringLiteral("version/direccion"), QStringLiteral("http://otra/"));
+        praxi::ui::Ajustes::FijarDireccionWeb(QString());
+        QCOMPARE(frmComprobarVersion::DireccionBase(), QString());
+        {
+            frmComprobarVersion w;
+            w.show();
+            auto* direccion = w.findChild<QLineEdit*>(QStringLiteral("txtDireccion"));
+            QVERIFY(direccion->text().isEmpty());
+            QSignalSpy terminada(&w, &frmComprobarVersion::Terminada);
+            w.Comprobar();
+            QVERIFY(!w.Comprobando());
+            QCOMPARE(terminada.size(), 1);
+            QCOMPARE(Estado(w), frmComprobarVersion::kSinDireccion);
+            QVERIFY(Estado(w).contains(QStringLiteral("«Dirección web»")));
+            direccion->setText(QStringLiteral(" http://otra/ "));
+            QVERIFY(QMetaObject::invokeMethod(direccion, "editingFinished"));
+        }
+        QCOMPARE(praxi::ui::Ajustes::Leer(QStringLiteral("version/direccion")).toString(),
+                 QStringLiteral("http://otra/"));
         QCOMPARE(frmComprobarVersion::DireccionBase(), QStringLiteral("http://otra/"));
         qputenv("PRAXILANDOR_URL_VERSION", QByteArray("http://entorno/"));
         QCOMPARE(frmComprobarVersion::DireccionBase(), QStringLiteral("http://entorno/"));
-        praxi::ui::Ajustes::Escribir(QStringLiteral("version/direccion"), QString());
+        praxi::ui::Ajustes::FijarDireccionWeb(kWeb);
     }
 
     // The menu entry opens one window beside the main window as far as the screen allows (never

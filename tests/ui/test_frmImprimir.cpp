@@ -170,23 +170,28 @@ private slots:
         prueba::Hijo<QRadioButton>(&w, "optImBoletos_2")->setChecked(true);
         prueba::Hijo<QLineEdit>(&w, "txtNBoleto")->setText(QStringLiteral("3"));
         const QString ruta = dir.filePath(QStringLiteral("uno"));
+        ui::Ajustes::FijarDireccionWeb(QStringLiteral("https://mi-web.example.net"));
         Mensajes::ResponderSiguiente(true); // create the file
         Dialogos::SiguienteFichero(ruta);
         prueba::Hijo<QPushButton>(&w, "cmdImprimir")->click();
         QTRY_VERIFY(Leer(ruta + QStringLiteral(".pdf")).startsWith("%PDF"));
         QVERIFY(!QFile::exists(ruta));
+        QTRY_VERIFY(prueba::TextoPdf(ruta + QStringLiteral(".pdf")).contains(QStringLiteral("mi-web.example.net")));
         // The window says where the PDF is, and opens it or its folder.
         QTRY_VERIFY(prueba::TextoDe(&w, "lblPdfGuardado").endsWith(QDir::toNativeSeparators(ruta + ".pdf")));
         prueba::Hijo<QPushButton>(&w, "cmdAbrirPdf")->click();
         prueba::Hijo<QPushButton>(&w, "cmdAbrirCarpetaPdf")->click();
         QCOMPARE(ui::Shell::Abiertos(), (QStringList{ruta + QStringLiteral(".pdf"), dir.path()}));
         // "Imp. Sigu." prints slip 4 and shows its number.
+        // No address set: the slip's footer has none.
+        ui::Ajustes::FijarDireccionWeb(QString());
         Mensajes::ResponderSiguiente(true);
         Dialogos::SiguienteFichero(dir.filePath(QStringLiteral("dos.pdf")));
         prueba::Hijo<QPushButton>(&w, "cmdImprimirBoletoSiguiente")->click();
         QCOMPARE(prueba::TextoDe(&w, "txtNBoleto"), QStringLiteral("4"));
         QTRY_VERIFY(Leer(dir.filePath(QStringLiteral("dos.pdf"))).startsWith("%PDF"));
         QTRY_VERIFY(prueba::TextoDe(&w, "lblPdfGuardado").endsWith(QStringLiteral("dos.pdf")));
+        QVERIFY(!prueba::TextoPdf(dir.filePath(QStringLiteral("dos.pdf"))).contains(QStringLiteral("example")));
         // Cancelling the save dialog prints nothing.
         Dialogos::SiguienteFichero({});
         prueba::Hijo<QPushButton>(&w, "cmdImprimir")->click();

@@ -12,6 +12,7 @@
 #include "core/juego.h"
 #include "ui/informacion/frmAcercaDe.h"
 #include "ui/informacion/frmAutor.h"
+#include "ui/servicios/ajustes.h"
 
 using praxi::ui::frmAcercaDe;
 using praxi::ui::frmAutor;
@@ -27,6 +28,8 @@ class TestInformacion : public QObject {
 
 private slots:
     void acercaDe() {
+        const QString web = QStringLiteral("https://mi-web.example.net");
+        praxi::ui::Ajustes::FijarDireccionWeb(web);
         prueba::Ventana v;
         auto* entrada = v.Control<QAction>(QStringLiteral("menuAcercade"));
         QVERIFY(entrada->isEnabled());
@@ -41,7 +44,6 @@ private slots:
                     .match(w->findChild<QLabel*>(QStringLiteral("lblFecha"))->text())
                     .hasMatch());
         auto* link = w->findChild<QLabel*>(QStringLiteral("lblLinkZentoral"));
-        const QString web = QString::fromUtf8(praxi::kWebPrograma);
         QCOMPARE(link->toolTip(), QStringLiteral("Ir a ") + web);
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(link, Qt::LeftButton);
@@ -56,6 +58,14 @@ private slots:
         QPointer<frmAcercaDe> cerrada(w);
         w->close();
         QTRY_VERIFY(cerrada.isNull()); // closing ends the animation with the window
+    }
+
+    // No address set: no link at all, rather than one that leads nowhere.
+    void acercaDeSinDireccion() {
+        praxi::ui::Ajustes::FijarDireccionWeb(QString());
+        frmAcercaDe w;
+        w.show();
+        QVERIFY(w.findChild<QLabel*>(QStringLiteral("lblLinkZentoral"))->isHidden());
     }
 
     void capturaAcercaDe() {

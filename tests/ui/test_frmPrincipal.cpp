@@ -16,6 +16,8 @@
 
 #include "ayuda_frmPrincipal.h"
 #include "files/formato.h"
+#include "ui/ayuda/frmManual.h"
+#include "ui/servicios/ajustes.h"
 
 using praxi::ui::Mensajes;
 using prueba::Ventana;
@@ -367,24 +369,29 @@ private slots:
         QCOMPARE(v.Control<QLabel>("lblNumeroELiminadas_3")->text(), QStringLiteral("-"));
     }
 
+    // The tool bar's "Ayuda" opens the manual inside the program; "Página web" opens the address
+    // when one is set and otherwise says where to set it.
     void ayuda() {
         Ventana v;
         const QString manual = QDir(praxi::ui::Shell::CarpetaPrograma()).filePath("ayudaPRAXILANDOR.pdf");
         QFile::remove(manual);
-        v.Control<QAction>("menuManual")->trigger();
-        QCOMPARE(Mensajes::Mostrados(),
-                 QStringList{"ERROR: FICHERO DE AYUDA(ayudaPRAXILANDOR.pdf) NO ENCONTRADO O ERRONEO"});
-        QFile f(manual);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.close();
-        Mensajes::LimpiarMostrados();
-        praxi::ui::Shell::LimpiarAbiertos();
+        QVERIFY(QFile::copy(QStringLiteral(PRAXI_TEST_DATA "/manual/manual.pdf"), manual));
         v.Pulsar("imgAyuda_boton");
         QVERIFY(Mensajes::Mostrados().isEmpty());
-        QCOMPARE(praxi::ui::Shell::Abiertos(), QStringList{manual});
-        v.Control<QAction>("menuWeb")->trigger();
-        QCOMPARE(praxi::ui::Shell::Abiertos().last(), QString::fromUtf8(praxi::kWebPrograma));
+        auto* visor = v.w->findChild<praxi::ui::frmManual*>();
+        QVERIFY(visor != nullptr && visor->isVisible());
+        visor->close();
         QFile::remove(manual);
+
+        praxi::ui::Ajustes::FijarDireccionWeb(QString());
+        v.Control<QAction>("menuWeb")->trigger();
+        QVERIFY(praxi::ui::Shell::Abiertos().isEmpty());
+        QCOMPARE(Mensajes::Mostrados().size(), 1);
+        QVERIFY(Mensajes::Mostrados()[0].contains(QStringLiteral("Comprobar versión")));
+        praxi::ui::Ajustes::FijarDireccionWeb(QStringLiteral("https://mi-web.example.net"));
+        v.Control<QAction>("menuWeb")->trigger();
+        QCOMPARE(praxi::ui::Shell::Abiertos(), QStringList{QStringLiteral("https://mi-web.example.net")});
+        praxi::ui::Ajustes::FijarDireccionWeb(QString());
     }
 
     void cerrarConCambios() {

@@ -45,6 +45,7 @@ impresion::TrabajoBoletos frmImprimir::Trabajo() const {
     t.opciones.caballo = chkImprimirCaballo_->isChecked();
     t.opciones.info = chkInfoCombi_->isChecked();
     t.opciones.nombreBase = txtNombreQuinielaBase_->text();
+    t.opciones.web = Ajustes::DireccionWeb();
     return t;
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/juego.h"
 #include "ui/recursos/iconos.h"
+#include "ui/servicios/ajustes.h"
 #include "ui/servicios/shell.h"
 #include "ui/widgets/fabrica.h"
 
@@ -35,7 +36,7 @@ frmAcercaDe::frmAcercaDe(QWidget* padre) : QDialog(padre) {
     azar_.SembrarReloj();
     campo_.Iniciar(width(), height(), azar_);
 
-    const QString web = QString::fromUtf8(kWebPrograma);
+    const QString web = Ajustes::DireccionWeb();
     auto* icono = Nombrar(new QLabel, QStringLiteral("imgIcono"), QStringLiteral("Icono de PRAXILANDOR"));
     icono->setPixmap(IconoPraxi(QStringLiteral("calcular")).pixmap(48, 48));
     lblPrograma_ = Blanca(Nombrar(new QLabel(QStringLiteral("PRAXILANDOR ") + QString::fromUtf8(kVersionPrograma)),
@@ -52,6 +53,7 @@ frmAcercaDe::frmAcercaDe(QWidget* padre) : QDialog(padre) {
     subrayada.setUnderline(true);
     lblLinkZentoral_->setFont(subrayada);
     lblLinkZentoral_->installEventFilter(this);
+    lblLinkZentoral_->setVisible(!web.isEmpty()); // no address set: no dead link
 
     auto* columna = new QVBoxLayout(this);
     columna->addStretch(1);
@@ -87,7 +89,7 @@ bool frmAcercaDe::eventFilter(QObject* objeto, QEvent* evento) {
 
 // A failure to open the address is silent.
 void frmAcercaDe::AbrirWeb() {
-    (void)Shell::AbrirUrl(QString::fromUtf8(kWebPrograma));
+    (void)Shell::AbrirUrl(Ajustes::DireccionWeb());
 }
 
 void frmAcercaDe::paintEvent(QPaintEvent*) {

@@ -36,6 +36,10 @@ QPlainTextEdit* CajaBloqueada(const QString& nombre, const QString& accesible) {
 
 } // namespace
 
+const QString frmComprobarVersion::kSinDireccion =
+    QStringLiteral("No hay ninguna dirección web configurada.\nEscriba la dirección del programa en «Dirección web» "
+                   "y pulse Comprobar.");
+
 frmComprobarVersion::frmComprobarVersion(QWidget* padre) : QDialog(padre) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setObjectName(QStringLiteral("frmComprobarVersion"));
@@ -48,6 +52,11 @@ frmComprobarVersion::frmComprobarVersion(QWidget* padre) : QDialog(padre) {
     txtVersion_ = Nombrar(new QLineEdit(QString::fromUtf8(kVersionPrograma)), QStringLiteral("txtVersion"),
                           QStringLiteral("Versión Actual"));
     txtVersion_->setReadOnly(true);
+    txtDireccion_ = Nombrar(new QLineEdit(Ajustes::DireccionWeb()), QStringLiteral("txtDireccion"),
+                            QStringLiteral("Dirección web"));
+    txtDireccion_->setPlaceholderText(QStringLiteral("https://…"));
+    txtDireccion_->setToolTip(QStringLiteral("La dirección web del programa: se consulta aquí la última versión, "
+                                             "y se imprime en los boletos y en el informe"));
     cmdComprobar_ = Nombrar(new QPushButton(QStringLiteral("Comprobar")), QStringLiteral("cmdComprobar"));
     lblComprobando_ = Nombrar(new QLabel(QStringLiteral("Comprobando ...")), QStringLiteral("lblComprobando"));
     lblComprobando_->hide();
@@ -62,16 +71,20 @@ frmComprobarVersion::frmComprobarVersion(QWidget* padre) : QDialog(padre) {
     rejilla->addWidget(Titulo(QStringLiteral("Versión Actual")), 0, 0);
     rejilla->addWidget(txtVersion_, 1, 0);
     rejilla->addWidget(cmdComprobar_, 1, 1);
-    rejilla->addWidget(lblComprobando_, 2, 0, 1, 2);
-    rejilla->addWidget(Titulo(QStringLiteral("Estado")), 3, 0);
-    rejilla->addWidget(txtEstado_, 4, 0, 1, 2);
-    rejilla->addWidget(Titulo(QStringLiteral("Novedades")), 5, 0);
-    rejilla->addWidget(txtNovedades_, 6, 0, 1, 2);
-    rejilla->addWidget(cmdVolver_, 7, 1);
-    rejilla->setRowStretch(6, 1);
-    resize(440, 360);
+    rejilla->addWidget(Titulo(QStringLiteral("Dirección web")), 2, 0);
+    rejilla->addWidget(txtDireccion_, 3, 0, 1, 2);
+    rejilla->addWidget(lblComprobando_, 4, 0, 1, 2);
+    rejilla->addWidget(Titulo(QStringLiteral("Estado")), 5, 0);
+    rejilla->addWidget(txtEstado_, 6, 0, 1, 2);
+    rejilla->addWidget(Titulo(QStringLiteral("Novedades")), 7, 0);
+    rejilla->addWidget(txtNovedades_, 8, 0, 1, 2);
+    rejilla->addWidget(cmdVolver_, 9, 1);
+    rejilla->setRowStretch(8, 1);
+    resize(440, 420);
 
     connect(cmdComprobar_, &QPushButton::clicked, this, &frmComprobarVersion::Comprobar);
+    connect(txtDireccion_, &QLineEdit::editingFinished, this,
+            [this] { Ajustes::FijarDireccionWeb(txtDireccion_->text()); });
     connect(cmdVolver_, &QPushButton::clicked, this, &QWidget::close);
     connect(espera_, &QTimer::timeout, this, [this] { Abortar(QNetworkReply::TimeoutError); });
 }
@@ -87,8 +100,7 @@ QString frmComprobarVersion::DireccionBase() {
     QString entorno = qEnvironmentVariable("PRAXILANDOR_URL_VERSION");
     if (!entorno.isEmpty())
         return entorno;
-    const QString ajuste = Ajustes::Leer(QStringLiteral("version/direccion")).toString().trimmed();
-    return ajuste.isEmpty() ? QString::fromUtf8(kWebPrograma) : ajuste;
+    return Ajustes::DireccionWeb();
 }
 
 void frmComprobarVersion::FijarEspera(std::chrono::milliseconds espera) {
@@ -104,8 +116,15 @@ void frmComprobarVersion::Comprobar() {
     cmdComprobar_->setEnabled(false);
     datos_.clear();
     motivo_ = 0;
+    Ajustes::FijarDireccionWeb(txtDireccion_->text());
+    const QString base = DireccionBase();
+    if (base.isEmpty()) {
+        Mostrar({kSinDireccion, true});
+        txtDireccion_->setFocus();
+        return;
+    }
     // Only the web: an address from the settings or the environment never reads a local file.
-    const QUrl url(ficheros::UrlFicheroVersion(DireccionBase()));
+    const QUrl url(ficheros::UrlFicheroVersion(base));
     const QString esquema = url.scheme().toLower();
     if (!url.isValid() || (esquema != QLatin1String("http") && esquema != QLatin1String("https"))) {
         Mostrar(ficheros::FalloConexion(QNetworkReply::ProtocolUnknownError));
@@ -169,7 +188,7 @@ void frmComprobarVersion::Recibida() {
         return;
     }
     txtNovedades_->setPlainText(lectura.novedades);
-    Mostrar(ficheros::CompararVersion(lectura.version, txtVersion_->text(), QString::fromUtf8(kWebPrograma)));
+    Mostrar(ficheros::CompararVersion(lectura.version, txtVersion_->text(), Ajustes::DireccionWeb()));
 }
 
 void frmComprobarVersion::Mostrar(const ficheros::InformeVersion& informe) {

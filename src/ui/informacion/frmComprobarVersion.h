@@ -33,9 +33,12 @@ public:
     explicit frmComprobarVersion(QWidget* padre = nullptr);
     ~frmComprobarVersion() override;
 
-    // The base address of the version file: PRAXILANDOR_URL_VERSION when set, else the setting
-    // "version/direccion" when not empty, else the program's web address.
+    // The base address of the version file: PRAXILANDOR_URL_VERSION when set, else the program's
+    // web address (the setting, which the window's "Dirección web" edits); empty when neither is.
     static QString DireccionBase();
+
+    // Told when no address is set: what is missing and where to write it.
+    static const QString kSinDireccion;
 
     // "Comprobar": starts a new check; the answer arrives later (Terminada).
     void Comprobar();
@@ -61,6 +64,7 @@ private:
     int motivo_ = 0; // the error number of a check this window cut short
 
     QLineEdit* txtVersion_ = nullptr;
+    QLineEdit* txtDireccion_ = nullptr;
     QPushButton* cmdComprobar_ = nullptr;
     QLabel* lblComprobando_ = nullptr;
     QPlainTextEdit* txtEstado_ = nullptr;

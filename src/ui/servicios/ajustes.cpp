@@ -43,4 +43,15 @@ void Ajustes::Escribir(const QString& clave, const QVariant& valor) {
         QSettings(ruta, QSettings::IniFormat).setValue(clave, valor);
 }
 
+// The key the version check always used, so an address set before stays in force.
+const QString kClaveWeb = QStringLiteral("version/direccion");
+
+QString Ajustes::DireccionWeb() {
+    return Leer(kClaveWeb).toString().trimmed();
+}
+
+void Ajustes::FijarDireccionWeb(const QString& direccion) {
+    Escribir(kClaveWeb, direccion.trimmed());
+}
+
 } // namespace praxi::ui

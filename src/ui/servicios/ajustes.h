@@ -13,6 +13,11 @@ public:
     static QString Ruta();
     static QVariant Leer(const QString& clave, const QVariant& porDefecto = {});
     static void Escribir(const QString& clave, const QVariant& valor);
+
+    // The program's web address, the one setting behind the slips' footer, the report, "Acerca de"
+    // and the version check; empty until the player sets it (the version window has the field).
+    static QString DireccionWeb();
+    static void FijarDireccionWeb(const QString& direccion);
 };
 
 } // namespace praxi::ui

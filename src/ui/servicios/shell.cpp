@@ -52,15 +52,22 @@ QString Shell::RutaPrograma(const QString& nombre) {
     return QDir(CarpetaPrograma()).filePath(nombre);
 }
 
-QString Shell::BuscarDatos(const QString& nombre) {
+QStringList Shell::LugaresDatos(const QString& nombre) {
     const QString ejecutable = QCoreApplication::applicationDirPath();
-    const QStringList carpetas{CarpetaPrograma(), ejecutable,
-                               QDir(ejecutable).filePath(QStringLiteral(PRAXI_DATOS_DESDE_BINARIOS))};
-    for (const QString& carpeta : carpetas) {
-        const QFileInfo fichero(QDir(carpeta).filePath(nombre));
-        if (!carpeta.isEmpty() && fichero.isFile())
-            return QDir::cleanPath(fichero.absoluteFilePath());
+    QStringList lugares;
+    for (const QString& carpeta :
+         {CarpetaPrograma(), ejecutable, QDir(ejecutable).filePath(QStringLiteral(PRAXI_DATOS_DESDE_BINARIOS))}) {
+        const QString ruta = QDir::cleanPath(QFileInfo(QDir(carpeta).filePath(nombre)).absoluteFilePath());
+        if (!carpeta.isEmpty() && !lugares.contains(ruta))
+            lugares.append(ruta);
     }
+    return lugares;
+}
+
+QString Shell::BuscarDatos(const QString& nombre) {
+    for (const QString& ruta : LugaresDatos(nombre))
+        if (QFileInfo(ruta).isFile())
+            return ruta;
     return {};
 }
 

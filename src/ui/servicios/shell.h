@@ -17,6 +17,8 @@ public:
     // executable's folder and the installed data folder (<prefix>/share/praxilandor) that holds
     // it; empty when none does.
     static QString BuscarDatos(const QString& nombre);
+    // The paths BuscarDatos tries, in its order (to say where a missing file was looked for).
+    static QStringList LugaresDatos(const QString& nombre);
     // Opens a local file (a text file in the text editor, the PDF manual); false on failure,
     // which includes a file that does not exist.
     static bool AbrirFichero(const QString& ruta);
