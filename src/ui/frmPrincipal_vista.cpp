@@ -175,6 +175,9 @@ void frmPrincipal::CrearBarra() {
     for (size_t i = 0; i < iconos.size(); ++i)
         if (QWidget* b = barra_->widgetForAction(iconos[i]))
             b->setObjectName(QString::fromLatin1(botones[i]));
+    // The button Qt adds when the window is too narrow for every tool.
+    if (auto* extension = barra_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        extension->setAccessibleName(QStringLiteral("Más herramientas"));
 }
 
 QWidget* frmPrincipal::CrearPanelNumeros() {

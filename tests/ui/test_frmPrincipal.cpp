@@ -50,6 +50,8 @@ private slots:
         QVERIFY(!QAccessible::queryAccessibleInterface(v.Control("lblNumero_5"))->state().checked);
         QCOMPARE(QAccessible::queryAccessibleInterface(v.Control("lblNumeroCaballo_2"))->text(QAccessible::Name),
                  QStringLiteral("Caballo 3"));
+        // Qt's own button for the tools that do not fit is named too.
+        QVERIFY(!v.Control("qt_toolbar_ext_button")->accessibleName().isEmpty());
     }
 
     // Tab reaches a filter's name, Return or Space opens its editor.

@@ -238,6 +238,7 @@ private slots:
         QVERIFY(!barra->isVisible());
         QVERIFY(panel->TemporizadorActivo());
         QCOMPARE(titulo->text(), QString("Analizando ..."));
+        QCOMPARE(panel->accessibleName(), QString("Analizando ..."));
         QCOMPARE(panel->geometry().center(), ventana.rect().center());
 
         // One tick: red, green and blue are three successive draws of the generator.
