@@ -69,30 +69,32 @@ QToolButton* frmPrincipal::BotonImagen(const QString& nombre, const QString& ico
 }
 
 void frmPrincipal::CrearAcciones() {
-    menuNuevaBaseXML_ = Accion(this, "menuNuevaBaseXML", QStringLiteral("Nueva Base en XML"));
+    menuNuevaBaseXML_ = Accion(this, "menuNuevaBaseXML", QStringLiteral("&Nueva Base en XML"));
     menuNuevaBaseXML_->setShortcut(QKeySequence::New);
-    menuAbrirBaseXML_ = Accion(this, "menuAbrirBaseXML", QStringLiteral("Abrir Base en XML"));
+    menuAbrirBaseXML_ = Accion(this, "menuAbrirBaseXML", QStringLiteral("&Abrir Base en XML"));
     menuAbrirBaseXML_->setShortcut(QKeySequence::Open);
-    menuGuardarBaseXML_ = Accion(this, "menuGuardarBaseXML", QStringLiteral("Guardar Base en XML"));
+    menuGuardarBaseXML_ = Accion(this, "menuGuardarBaseXML", QStringLiteral("&Guardar Base en XML"));
     menuGuardarBaseXML_->setShortcut(QKeySequence::Save);
-    menuGuardarASCII_ = Accion(this, "menuGuardarASCII", QStringLiteral("Guardar modo ASCII"));
-    menuSalir_ = Accion(this, "menuSalir", QStringLiteral("Salir"));
-    menuCalcularCombinacion_ = Accion(this, "menuCalcularCombinacion", QStringLiteral("Calcular Combinación"));
+    menuGuardarASCII_ = Accion(this, "menuGuardarASCII", QStringLiteral("Guardar &modo ASCII"));
+    menuSalir_ = Accion(this, "menuSalir", QStringLiteral("&Salir"));
+    menuCalcularCombinacion_ = Accion(this, "menuCalcularCombinacion", QStringLiteral("&Calcular Combinación"));
     menuCalcularCombinacion_->setShortcut(Qt::Key_F5);
-    menuImprimirCombinacion_ = Accion(this, "menuImprimirCombinacion", QStringLiteral("Imprimir Combinación"));
-    menuAnalisis_ = Accion(this, "menuAnalisis", QStringLiteral("Análisis"));
-    menuGarantiasYPremios_ = Accion(this, "menuGarantiasYPremios", QStringLiteral("Garantías y Premios"));
-    menuEscrutador_ = Accion(this, "menuEscrutador", QStringLiteral("Escrutador"));
-    menuGeneradorApuestas_ = Accion(this, "menuGeneradorApuestas", QStringLiteral("Generador de Apuestas"));
-    menuSistemasPropios_ = Accion(this, "menuSistemasPropios", QStringLiteral("Sistemas Propios"));
-    menuVerResumenFiltros_ = Accion(this, "menuVerResumenFiltros", QStringLiteral("Ver Resumen de Filtros"));
+    menuImprimirCombinacion_ = Accion(this, "menuImprimirCombinacion", QStringLiteral("&Imprimir Combinación"));
+    menuImprimirCombinacion_->setShortcut(QKeySequence::Print);
+    menuAnalisis_ = Accion(this, "menuAnalisis", QStringLiteral("&Análisis"));
+    menuGarantiasYPremios_ = Accion(this, "menuGarantiasYPremios", QStringLiteral("&Garantías y Premios"));
+    menuGarantiasYPremios_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    menuEscrutador_ = Accion(this, "menuEscrutador", QStringLiteral("&Escrutador"));
+    menuGeneradorApuestas_ = Accion(this, "menuGeneradorApuestas", QStringLiteral("Ge&nerador de Apuestas"));
+    menuSistemasPropios_ = Accion(this, "menuSistemasPropios", QStringLiteral("Sistemas &Propios"));
+    menuVerResumenFiltros_ = Accion(this, "menuVerResumenFiltros", QStringLiteral("&Ver Resumen de Filtros"));
     menuVerInformeApuestasEliminadas_ =
-        Accion(this, "menuVerInformeApuestasEliminadas", QStringLiteral("Ver Informe de Apuestas Eliminadas"));
-    menuManual_ = Accion(this, "menuManual", QStringLiteral("Manual"));
+        Accion(this, "menuVerInformeApuestasEliminadas", QStringLiteral("Ver &Informe de Apuestas Eliminadas"));
+    menuManual_ = Accion(this, "menuManual", QStringLiteral("&Manual"));
     menuManual_->setShortcut(QKeySequence::HelpContents);
-    menuWeb_ = Accion(this, "menuWeb", QStringLiteral("Página web de PRAXILANDOR"));
-    menuComprobarVersion_ = Accion(this, "menuComprobarVersion", QStringLiteral("Comprobar Versión"));
-    menuAcercade_ = Accion(this, "menuAcercade", QStringLiteral("Acerca de ..."));
+    menuWeb_ = Accion(this, "menuWeb", QStringLiteral("&Página web de PRAXILANDOR"));
+    menuComprobarVersion_ = Accion(this, "menuComprobarVersion", QStringLiteral("&Comprobar Versión"));
+    menuAcercade_ = Accion(this, "menuAcercade", QStringLiteral("&Acerca de ..."));
 
     // The tool bar shows the menu's own actions (one action per command, locked once), with a short
     // text under the icon.
@@ -130,7 +132,7 @@ void frmPrincipal::CrearMenus() {
     menuUtilidades_->addSeparator();
     menuUtilidades_->addActions({menuVerResumenFiltros_, menuVerInformeApuestasEliminadas_});
     menuUtilidades_->addSeparator();
-    auto* menuHistorico = Accion(this, "menuHistorico", QStringLiteral("Histórico de Sorteos"));
+    auto* menuHistorico = Accion(this, "menuHistorico", QStringLiteral("&Histórico de Sorteos"));
     menuUtilidades_->addAction(menuHistorico);
     connect(menuHistorico, &QAction::triggered, this, [this] {
         if (calculoEnCurso_)
@@ -173,6 +175,9 @@ void frmPrincipal::CrearBarra() {
     for (size_t i = 0; i < iconos.size(); ++i)
         if (QWidget* b = barra_->widgetForAction(iconos[i]))
             b->setObjectName(QString::fromLatin1(botones[i]));
+    // The button Qt adds when the window is too narrow for every tool.
+    if (auto* extension = barra_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        extension->setAccessibleName(QStringLiteral("Más herramientas"));
 }
 
 QWidget* frmPrincipal::CrearPanelNumeros() {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
@@ -212,6 +213,23 @@ private slots:
         Dialogos::SiguienteFichero(ruta);
         QTest::keyClick(prueba::Hijo<QLineEdit>(&w, "txtNombreQuinielaBase"), Qt::Key_Return);
         QTRY_VERIFY(Leer(ruta).startsWith("%PDF"));
+    }
+
+    // A screen reader names the panel's groups, and every caption ending in " :" is read with the
+    // control it labels.
+    void etiquetasConSuControl() {
+        ficheros::ConfigImpresion cfg;
+        ui::frmImprimir w(ui::OrigenImpresion::Principal, Apuestas(6), QStringLiteral("BASE"), {}, cfg);
+        for (const char* grupo : {"picOpciones", "picEleccion"})
+            QVERIFY2(!prueba::Hijo(&w, grupo)->accessibleName().isEmpty(), grupo);
+        int rotulos = 0;
+        for (const QLabel* l : w.findChildren<QLabel*>()) {
+            if (!l->text().trimmed().endsWith(QLatin1Char(':')))
+                continue;
+            ++rotulos;
+            QVERIFY2(l->buddy() != nullptr, qPrintable(l->text()));
+        }
+        QVERIFY(rotulos >= 8);
     }
 
     // "Imprimir resumen" prints a summary longer than a page whole, on numbered pages.

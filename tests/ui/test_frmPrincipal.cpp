@@ -11,8 +11,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSet>
 
 #include "ayuda_frmPrincipal.h"
 #include "files/formato.h"
@@ -50,6 +52,8 @@ private slots:
         QVERIFY(!QAccessible::queryAccessibleInterface(v.Control("lblNumero_5"))->state().checked);
         QCOMPARE(QAccessible::queryAccessibleInterface(v.Control("lblNumeroCaballo_2"))->text(QAccessible::Name),
                  QStringLiteral("Caballo 3"));
+        // Qt's own button for the tools that do not fit is named too.
+        QVERIFY(!v.Control("qt_toolbar_ext_button")->accessibleName().isEmpty());
     }
 
     // Tab reaches a filter's name, Return or Space opens its editor.
@@ -91,6 +95,28 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(editor.isNull() || !editor->isVisible());
+    }
+
+    // Every item of every menu has its own access key within its menu, so one letter opens it;
+    // printing and the guarantees have their shortcuts.
+    void teclasDeMenu() {
+        Ventana v;
+        const auto menus = v.w->menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
+        QVERIFY(menus.size() >= 5);
+        for (const QMenu* menu : menus) {
+            QSet<QChar> teclas;
+            for (const QAction* a : menu->actions()) {
+                if (a->isSeparator())
+                    continue;
+                const QKeySequence tecla = QKeySequence::mnemonic(a->text());
+                QVERIFY2(!tecla.isEmpty(), qPrintable(a->text()));
+                const QChar letra = a->text().at(a->text().indexOf(QLatin1Char('&')) + 1).toLower();
+                QVERIFY2(!teclas.contains(letra), qPrintable(menu->title() + QStringLiteral(": ") + a->text()));
+                teclas.insert(letra);
+            }
+        }
+        QCOMPARE(v.Control<QAction>("menuImprimirCombinacion")->shortcut(), QKeySequence(QKeySequence::Print));
+        QCOMPARE(v.Control<QAction>("menuGarantiasYPremios")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
     }
 
     // Results are read by their value, with what they are as the description; the big button

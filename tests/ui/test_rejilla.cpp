@@ -129,6 +129,51 @@ private slots:
         QVERIFY(conFoco != sinFoco);
     }
 
+    // Typing a number's digits toggles it: at once when no digit could extend it, on Return
+    // otherwise; a digit that cannot extend the number typed so far starts the next one.
+    void teclearNumeros_data() {
+        QTest::addColumn<bool>("caballos");
+        QTest::addColumn<QString>("teclas"); // '\n' is Return
+        QTest::addColumn<int>("desactivado");
+        QTest::addColumn<QList<int>>("marcados");
+        QTest::addRow("cifra que no crece") << false << "5" << 0 << QList<int>{5};
+        QTest::addRow("dos cifras") << false << "12" << 0 << QList<int>{12};
+        QTest::addRow("retorno termina") << false << "1\n" << 0 << QList<int>{1};
+        QTest::addRow("no cabe: dos numeros") << false << "35" << 0 << QList<int>{3, 5};
+        QTest::addRow("seguidos") << false << "9101112" << 0 << QList<int>{9, 10, 11, 12};
+        QTest::addRow("cero delante") << false << "07" << 0 << QList<int>{7};
+        QTest::addRow("dos veces desmarca") << false << "1212" << 0 << QList<int>{};
+        QTest::addRow("desactivado") << false << "7" << 7 << QList<int>{};
+        QTest::addRow("caballo 12") << true << "12" << 0 << QList<int>{12};
+        QTest::addRow("caballos 1 y 3") << true << "13" << 0 << QList<int>{1, 3};
+    }
+    void teclearNumeros() {
+        QFETCH(bool, caballos);
+        QFETCH(QString, teclas);
+        QFETCH(int, desactivado);
+        QFETCH(QList<int>, marcados);
+        QWidget ventana;
+        auto* r = new RejillaNumeros(caballos ? RejillaNumeros::Disposicion::Caballos12
+                                              : RejillaNumeros::Disposicion::Numeros31,
+                                     "lblNumero", &ventana);
+        if (desactivado > 0)
+            r->HabilitarValor(desactivado, false);
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+        QSignalSpy conmutado(r, &RejillaNumeros::Conmutado);
+        r->Celda(2)->setFocus();
+        for (const QChar t : teclas)
+            QTest::keyClick(QApplication::focusWidget(),
+                            t == '\n' ? Qt::Key_Return : static_cast<Qt::Key>(t.unicode()));
+        QList<int> vistos;
+        for (const uint8_t v : r->ValoresMarcados())
+            vistos.append(v);
+        QCOMPARE(vistos, marcados);
+        if (!marcados.isEmpty())
+            QCOMPARE(QApplication::focusWidget(), r->Celda(marcados.last()));
+        QCOMPARE(conmutado.count(), teclas == "1212" ? 2 : marcados.size());
+    }
+
     void marcarSinSenalYAspecto() {
         RejillaNumeros r(RejillaNumeros::Disposicion::Caballos12, "lblNumeroCaballo");
         r.show();
@@ -238,6 +283,7 @@ private slots:
         QVERIFY(!barra->isVisible());
         QVERIFY(panel->TemporizadorActivo());
         QCOMPARE(titulo->text(), QString("Analizando ..."));
+        QCOMPARE(panel->accessibleName(), QString("Analizando ..."));
         QCOMPARE(panel->geometry().center(), ventana.rect().center());
 
         // One tick: red, green and blue are three successive draws of the generator.

@@ -98,9 +98,9 @@ def con_raton(r):
 def con_teclado(r):
     r.foco_principal()
     r.tecla("Tab", "space")  # "Marca/Desmarca la columna 1": 1 .. 8
-    r.tecla("shift+Tab", "Right", "space", "Down", "space", "Down", "space", "Down", "space")  # 9 .. 12
+    r.tecla("shift+Tab", "9", "1", "0", "1", "1", "1", "2")  # typed: 9, 10, 11, 12
     r.tecla("alt+b", "space")  # horse 1
-    r.tecla("alt+f", "Down", "Down", "Down", "Down", "Return")  # "Pares e Impares ..."
+    r.tecla("alt+f", "p")  # "&Pares e Impares ..."
     r.espera("PARES E IMPARES")
     r.tecla("Tab", "Tab", "Tab", "space")  # "3 pares y 3 impares"
     r.foto("filtro")
@@ -115,14 +115,14 @@ def con_teclado(r):
     r.tecla("Escape")  # DETENER
     r.espera_cierre("Reduciendo")
     r.foco_principal()
-    r.tecla("alt+d", "Down", "Down", "Down", "Return")  # "Garantías y Premios"
+    r.tecla("ctrl+g")  # "Garantías y Premios"
     r.espera("Cálculo de Garantías")
     time.sleep(2)
     r.foto("garantias")
     r.tecla("Escape")
     r.espera_cierre("Cálculo de Garantías")
     r.foco_principal()
-    r.tecla("alt+d", "Down", "Return")  # "Imprimir Combinación"
+    r.tecla("ctrl+p")  # "Imprimir Combinación"
     r.espera("PANEL DE IMPRESION")
     r.tecla("Return")  # "Imprimir", the default button
 

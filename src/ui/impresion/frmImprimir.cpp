@@ -74,6 +74,7 @@ frmImprimir::frmImprimir(OrigenImpresion origen, std::vector<impresion::ApuestaI
 QWidget* frmImprimir::CrearOpciones() {
     auto* panel = new QGroupBox(this);
     panel->setObjectName(QStringLiteral("picOpciones"));
+    panel->setAccessibleName(QStringLiteral("Opciones de impresión"));
     auto* f = new QFormLayout(panel);
     cboTipoPapel_ = Nombrar(new QComboBox(panel), QStringLiteral("cboTipoPapel"), QStringLiteral("Tipo de papel"));
     cboTipoPapel_->addItems(
@@ -97,6 +98,8 @@ QWidget* frmImprimir::CrearOpciones() {
                                QStringLiteral("cmdGraficoAyudaImpresionReverso"), QStringLiteral("Gráfico de ayuda"));
     cmdGraficoAyuda_->setToolTip(QStringLiteral("Gráfico de ayuda explicando los valores de configuración"));
     cmdGraficoAyuda_->setAutoDefault(false);
+    lblAnchura->setBuddy(txtAnchura_);
+    lblAltura->setBuddy(txtAltura_);
     auto* margenes = new QHBoxLayout;
     margenes->addWidget(txtAnchura_);
     margenes->addWidget(lblAltura);
@@ -133,6 +136,7 @@ QWidget* frmImprimir::CrearOpciones() {
 QWidget* frmImprimir::CrearEleccion() {
     auto* panel = new QGroupBox(this);
     panel->setObjectName(QStringLiteral("picEleccion"));
+    panel->setAccessibleName(QStringLiteral("Boletos a imprimir"));
     auto* g = new QGridLayout(panel);
     const std::array<QString, 3> textos{QStringLiteral("IMPRIMIR TODOS LOS BOLETOS"),
                                         QStringLiteral("IMPRIMIR UN INTERVALO DE BOLETOS"),
@@ -148,7 +152,9 @@ QWidget* frmImprimir::CrearEleccion() {
     intervalo->setContentsMargins(0, 0, 0, 0);
     txtPriBoleto_ = Caja(picIntervalo_, QStringLiteral("txtPriBoleto"), QStringLiteral("Primer boleto"), 1);
     txtUltBoleto_ = Caja(picIntervalo_, QStringLiteral("txtUltBoleto"), QStringLiteral("Último boleto"), 1);
-    intervalo->addWidget(new QLabel(QStringLiteral("INTERVALO :"), picIntervalo_));
+    auto* lblIntervalo = new QLabel(QStringLiteral("INTERVALO :"), picIntervalo_);
+    lblIntervalo->setBuddy(txtPriBoleto_);
+    intervalo->addWidget(lblIntervalo);
     intervalo->addWidget(txtPriBoleto_);
     intervalo->addWidget(txtUltBoleto_);
     g->addWidget(picIntervalo_, 1, 1);
@@ -156,7 +162,9 @@ QWidget* frmImprimir::CrearEleccion() {
     auto* uno = new QHBoxLayout(picNBoleto_);
     uno->setContentsMargins(0, 0, 0, 0);
     txtNBoleto_ = Caja(picNBoleto_, QStringLiteral("txtNBoleto"), QStringLiteral("Boleto a imprimir"), 1);
-    uno->addWidget(new QLabel(QStringLiteral("Nº DE BOLETO A IMPRIMIR :"), picNBoleto_));
+    auto* lblNBoleto = new QLabel(QStringLiteral("Nº DE BOLETO A IMPRIMIR :"), picNBoleto_);
+    lblNBoleto->setBuddy(txtNBoleto_);
+    uno->addWidget(lblNBoleto);
     uno->addWidget(txtNBoleto_);
     g->addWidget(picNBoleto_, 2, 1);
     return panel;

@@ -29,6 +29,7 @@ PanelEspera::PanelEspera(QWidget* padre)
     setStyleSheet(QStringLiteral("#picVentanaEspera { background: rgb(250, 251, 253);"
                                  " border: 2px solid rgb(0, 0, 170); border-radius: 8px; }"));
     setFixedSize(380, 96);
+    setAccessibleName(kTituloInicial);
 
     titulo_->setObjectName(QStringLiteral("lbltituloProgress"));
     titulo_->setAlignment(Qt::AlignCenter);
@@ -69,6 +70,7 @@ void PanelEspera::Ocultar() {
 
 void PanelEspera::PonerTexto(const QString& texto) {
     titulo_->setText(texto);
+    setAccessibleName(texto); // the frame a screen reader meets says what is running
 }
 
 void PanelEspera::PonerProgreso(int porcentaje) {

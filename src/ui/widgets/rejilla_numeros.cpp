@@ -1,9 +1,12 @@
 #include "ui/widgets/rejilla_numeros.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace praxi::ui {
 
@@ -90,7 +93,10 @@ void CeldaRejilla::paintEvent(QPaintEvent*) {
 }
 
 RejillaNumeros::RejillaNumeros(Disposicion d, const QString& prefijo, QWidget* padre)
-    : QWidget(padre), disposicion_(d), rejilla_(new QGridLayout(this)) {
+    : QWidget(padre), disposicion_(d), rejilla_(new QGridLayout(this)), pausa_(new QTimer(this)) {
+    pausa_->setSingleShot(true);
+    pausa_->setInterval(kPausaDigitosMs);
+    connect(pausa_, &QTimer::timeout, this, &RejillaNumeros::TerminarNumero);
     const int cantidad = d == Disposicion::Numeros31 ? 31 : 12;
     rejilla_->setContentsMargins(0, 0, 0, 0);
     rejilla_->setSpacing(kSeparacion);
@@ -291,10 +297,49 @@ bool RejillaNumeros::eventFilter(QObject* objeto, QEvent* evento) {
     if (celda != nullptr && celda->parentWidget() == this) {
         if (evento->type() == QEvent::FocusIn)
             HacerActual(celda->Valor());
-        else if (evento->type() == QEvent::KeyPress)
-            return MoverFoco(celda->Valor(), static_cast<QKeyEvent*>(evento)->key());
+        else if (evento->type() == QEvent::KeyPress) {
+            const auto* tecla = static_cast<QKeyEvent*>(evento);
+            if (Teclear(*tecla))
+                return true;
+            TerminarNumero();
+            return MoverFoco(celda->Valor(), tecla->key());
+        }
     }
     return QWidget::eventFilter(objeto, evento);
+}
+
+// Digits build a number: it toggles as soon as no further digit could extend it (a "5" among
+// 31 numbers, "12"), on Return, or after a short pause ("1" waits for a possible "12").
+bool RejillaNumeros::Teclear(const QKeyEvent& tecla) {
+    if (soloLectura_ || (tecla.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    if ((tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter) && tecleado_ >= 0) {
+        TerminarNumero();
+        return true;
+    }
+    if (tecla.key() < Qt::Key_0 || tecla.key() > Qt::Key_9)
+        return false;
+    const int digito = tecla.key() - Qt::Key_0;
+    if (tecleado_ >= 0 && tecleado_ * 10 + digito > Cantidad())
+        TerminarNumero(); // the digit cannot extend it: it starts the next number
+    tecleado_ = std::max(tecleado_, 0) * 10 + digito;
+    if (tecleado_ * 10 > Cantidad())
+        TerminarNumero();
+    else
+        pausa_->start();
+    return true;
+}
+
+void RejillaNumeros::TerminarNumero() {
+    pausa_->stop();
+    const int valor = tecleado_;
+    tecleado_ = -1;
+    CeldaRejilla* c = Celda(valor);
+    if (c == nullptr || !c->isEnabled())
+        return;
+    Pulsada(valor);
+    HacerActual(valor);
+    c->setFocus(Qt::TabFocusReason);
 }
 
 } // namespace praxi::ui

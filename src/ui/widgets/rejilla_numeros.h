@@ -1,8 +1,8 @@
 #pragma once
 // One reusable grid of toggle cells: the 31 numbers (four columns of eight, running down) and
 // the 12 horses (three rows of four) of the main window and of the filter editors. The cells are
-// checkable buttons: the mouse, the keyboard (Tab enters the grid, arrows move, Space toggles)
-// and assistive technology all reach them.
+// checkable buttons: the mouse, the keyboard (Tab enters the grid, arrows move, Space toggles,
+// a number's digits toggle that number) and assistive technology all reach them.
 
 #include <QAbstractButton>
 #include <QColor>
@@ -11,6 +11,7 @@
 #include <vector>
 
 class QGridLayout;
+class QTimer;
 
 namespace praxi::ui {
 
@@ -85,11 +86,13 @@ public:
     // Places `w` right of the cell of `valor` (the order box beside each number of the own
     // systems); the grid takes ownership. Not combined with column headers.
     void PonerJunto(int valor, QWidget* w);
+    // How long a typed digit waits for the next one before it toggles its number.
+    static constexpr int kPausaDigitosMs = 1000;
     // A display grid: the marks change only through Marcar; clicks and keys do nothing.
     void PonerSoloLectura(bool soloLectura);
 
 signals:
-    // A click or Space toggled `valor` (enabled cells only).
+    // A click, Space or typed digits toggled `valor` (enabled cells only).
     void Conmutado(int valor);
 
 protected:
@@ -98,6 +101,8 @@ protected:
 private:
     void Pulsada(int valor);
     bool MoverFoco(int valor, int key);
+    bool Teclear(const QKeyEvent& tecla);
+    void TerminarNumero();
     int ValorEn(int fila, int columna) const;
     void HacerActual(int valor);
     int ColumnaLayout(int columna) const { return conJunto_ ? 2 * columna + 1 : columna + 1; }
@@ -107,6 +112,8 @@ private:
     int actual_ = 1;                    // the one cell Tab stops at
     bool conJunto_ = false;             // a widget beside each cell: two layout columns per column
     bool soloLectura_ = false;
+    int tecleado_ = -1; // digits typed so far, -1 when none
+    QTimer* pausa_;     // ends the typed number after a pause; owned through the widget
 };
 
 } // namespace praxi::ui
