@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include "ayuda_frmPrincipal.h"
 #include "core/filtros.h"
@@ -21,6 +22,21 @@ inline QPointer<praxi::ui::EditorFiltro> AbrirEditor(const Ventana& v, int filtr
         if (e->isVisible())
             return e;
     return nullptr;
+}
+
+// The rows "filtro" and "fichero" of a data-driven test: each editor with a window of its own and
+// the picture of it in docs/.
+inline void FilasEditoresConImagen() {
+    QTest::addColumn<int>("filtro");
+    QTest::addColumn<QString>("fichero");
+    QTest::addRow("distancias") << int(praxi::kDistancias) << "filtro-distancias.png";
+    QTest::addRow("grupos") << int(praxi::kGrupos) << "filtro-grupos.png";
+    QTest::addRow("relacionados") << int(praxi::kGruposRelacionados) << "filtro-grupos-relacionados.png";
+    QTest::addRow("pares") << int(praxi::kParesImpares) << "filtro-pares-impares.png";
+    QTest::addRow("seguidos") << int(praxi::kSeguidos) << "filtro-seguidos.png";
+    QTest::addRow("sumas") << int(praxi::kSumas) << "filtro-sumas.png";
+    QTest::addRow("terminaciones") << int(praxi::kTerminaciones) << "filtro-terminaciones.png";
+    QTest::addRow("posiciones") << int(praxi::kPosiciones) << "filtro-posiciones.png";
 }
 
 template <typename T = QWidget> T* En(QWidget* ventana, const QString& nombre) {

@@ -53,18 +53,7 @@ void ComprobarYGuardar(QWidget* ventana, const QString& fichero) {
 class TestCapturasFiltros : public QObject {
     Q_OBJECT
 private slots:
-    void ventanas_data() {
-        QTest::addColumn<int>("filtro");
-        QTest::addColumn<QString>("fichero");
-        QTest::addRow("distancias") << int(praxi::kDistancias) << "filtro-distancias.png";
-        QTest::addRow("grupos") << int(praxi::kGrupos) << "filtro-grupos.png";
-        QTest::addRow("relacionados") << int(praxi::kGruposRelacionados) << "filtro-grupos-relacionados.png";
-        QTest::addRow("pares") << int(praxi::kParesImpares) << "filtro-pares-impares.png";
-        QTest::addRow("seguidos") << int(praxi::kSeguidos) << "filtro-seguidos.png";
-        QTest::addRow("sumas") << int(praxi::kSumas) << "filtro-sumas.png";
-        QTest::addRow("terminaciones") << int(praxi::kTerminaciones) << "filtro-terminaciones.png";
-        QTest::addRow("posiciones") << int(praxi::kPosiciones) << "filtro-posiciones.png";
-    }
+    void ventanas_data() { prueba::FilasEditoresConImagen(); }
     void ventanas() {
         QFETCH(int, filtro);
         QFETCH(QString, fichero);

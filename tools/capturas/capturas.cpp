@@ -124,18 +124,7 @@ private slots:
         Guardar(v_->w.get(), QStringLiteral("pantalla-principal.png"));
     }
 
-    void editoresDeFiltros_data() {
-        QTest::addColumn<int>("filtro");
-        QTest::addColumn<QString>("fichero");
-        QTest::addRow("distancias") << int(praxi::kDistancias) << "filtro-distancias.png";
-        QTest::addRow("grupos") << int(praxi::kGrupos) << "filtro-grupos.png";
-        QTest::addRow("relacionados") << int(praxi::kGruposRelacionados) << "filtro-grupos-relacionados.png";
-        QTest::addRow("pares") << int(praxi::kParesImpares) << "filtro-pares-impares.png";
-        QTest::addRow("seguidos") << int(praxi::kSeguidos) << "filtro-seguidos.png";
-        QTest::addRow("sumas") << int(praxi::kSumas) << "filtro-sumas.png";
-        QTest::addRow("terminaciones") << int(praxi::kTerminaciones) << "filtro-terminaciones.png";
-        QTest::addRow("posiciones") << int(praxi::kPosiciones) << "filtro-posiciones.png";
-    }
+    void editoresDeFiltros_data() { prueba::FilasEditoresConImagen(); }
     // The example's own filters, plus a value in the ones it leaves empty so the editor shows one.
     void editoresDeFiltros() {
         QFETCH(int, filtro);
