@@ -60,6 +60,13 @@ QString Motivo(QPdfDocument::Error error) {
 
 } // namespace
 
+// The view and the search model are children: QWidget's destructor deletes them after this
+// window's part is gone, and on the way they still signal its slots (the view jumps to page 0).
+frmManual::~frmManual() {
+    vista_->pageNavigator()->disconnect(this);
+    busqueda_->disconnect(this);
+}
+
 frmManual::frmManual(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("frmManual"));
     setWindowTitle(QStringLiteral("Manual de PRAXILANDOR"));

@@ -23,6 +23,9 @@ class frmManual : public QDialog {
     Q_OBJECT
 public:
     explicit frmManual(QWidget* padre = nullptr);
+    ~frmManual() override;
+    frmManual(const frmManual&) = delete;
+    frmManual& operator=(const frmManual&) = delete;
 
     // Loads the PDF at `ruta`; empty on success, else the message that says what is wrong with it.
     QString Cargar(const QString& ruta);
