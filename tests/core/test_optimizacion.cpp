@@ -4,6 +4,7 @@
 // best kept; the same seed, thread count and move limit repeat the run; in number mode it covers
 // at least what the greedy covers.
 #include <gtest/gtest.h>
+#include <utility>
 
 #include <algorithm>
 #include <atomic>
@@ -111,6 +112,26 @@ ResultadoReduccion Reducir(const Caso& c) {
     return IniciarReduccion(EntradaReduccion{c.jugados, c.cond, false, c.op}, obs, d);
 }
 
+// A full system of `numeros` reduced once by type `tipo` without cycles; in number mode to
+// `apuestas` bets. `e` keeps the tables the returned input points into.
+std::pair<EntradaReduccion, ResultadoReduccion> SistemaReducido(EspacioCalculo& e, int numeros, int tipo,
+                                                                bool porNumero, int32_t apuestas) {
+    for (int x = 1; x <= numeros; ++x)
+        e.cfg.seleccion.NumeroMarcado[x] = true;
+    e.cfg.seleccion.CaballoMarcado[1] = true;
+    e.cfg.reduccion.tipo = tipo;
+    e.cfg.reduccion.ciclos = 0;
+    e.cfg.reduccion.porNumero = porNumero;
+    e.cfg.reduccion.nColumnas = std::to_string(apuestas);
+    GenerarYFiltrar(e);
+    ConstruirCondicionadas(e);
+    EntradaReduccion entrada = PrepararReduccion(e);
+    std::atomic<bool> d{false};
+    Limite lim(d, 1);
+    ResultadoReduccion red = IniciarReduccion(entrada, lim, d);
+    return {entrada, std::move(red)};
+}
+
 } // namespace
 
 TEST(Optimizacion, EveryReportKeepsTheGuaranteeAndNeverGrows) {
@@ -195,19 +216,9 @@ TEST(Optimizacion, TheSameSeedAndThreadsRepeatTheBets) {
     for (const Fila& f : filas) {
         SCOPED_TRACE(testing::Message() << f.numeros << " números, tipo " << f.tipo << ", hilos " << f.hilos);
         EspacioCalculo e;
-        for (int x = 1; x <= f.numeros; ++x)
-            e.cfg.seleccion.NumeroMarcado[x] = true;
-        e.cfg.seleccion.CaballoMarcado[1] = true;
-        e.cfg.reduccion.tipo = f.tipo;
-        e.cfg.reduccion.ciclos = 0;
-        e.cfg.reduccion.porNumero = f.porNumero;
-        e.cfg.reduccion.nColumnas = std::to_string(f.apuestas);
-        GenerarYFiltrar(e);
-        ConstruirCondicionadas(e);
-        EntradaReduccion entrada = PrepararReduccion(e);
-        std::atomic<bool> d{false};
-        Limite lim(d, 1);
-        const ResultadoReduccion red = IniciarReduccion(entrada, lim, d);
+        auto reducido = SistemaReducido(e, f.numeros, f.tipo, f.porNumero, f.apuestas);
+        EntradaReduccion& entrada = reducido.first;
+        const ResultadoReduccion& red = reducido.second;
         ASSERT_TRUE(red.registrado);
         entrada.opciones.hilos = f.hilos;
         auto optimizar = [&](Reportes& obs) {
@@ -247,19 +258,9 @@ TEST(Optimizacion, NumberModeCoversAtLeastTheGreedysShare) {
         SCOPED_TRACE(testing::Message() << f.numeros << " números, tipo " << f.tipo << ", " << f.apuestas
                                         << " apuestas, hilos " << f.hilos);
         EspacioCalculo e;
-        for (int x = 1; x <= f.numeros; ++x)
-            e.cfg.seleccion.NumeroMarcado[x] = true;
-        e.cfg.seleccion.CaballoMarcado[1] = true;
-        e.cfg.reduccion.tipo = f.tipo;
-        e.cfg.reduccion.ciclos = 0;
-        e.cfg.reduccion.porNumero = true;
-        e.cfg.reduccion.nColumnas = std::to_string(f.apuestas);
-        GenerarYFiltrar(e);
-        ConstruirCondicionadas(e);
-        EntradaReduccion entrada = PrepararReduccion(e);
-        std::atomic<bool> d{false};
-        Limite lim(d, 1);
-        const ResultadoReduccion red = IniciarReduccion(entrada, lim, d);
+        auto reducido = SistemaReducido(e, f.numeros, f.tipo, true, f.apuestas);
+        EntradaReduccion& entrada = reducido.first;
+        const ResultadoReduccion& red = reducido.second;
         ASSERT_TRUE(red.registrado);
         ASSERT_EQ(red.TablaReducidas.size(), static_cast<size_t>(f.apuestas));
         entrada.opciones.hilos = f.hilos;
