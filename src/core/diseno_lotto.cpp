@@ -97,6 +97,7 @@ public:
           rng_(b.semilla) {
         for (int32_t r = 0; r < static_cast<int32_t>(cobertura_.size()); ++r)
             Descubrir(r);
+        PrepararGiros();
         bloques_ = b.inicio.size() == static_cast<size_t>(b.bloques) ? b.inicio : BloquesAlAzar();
         for (uint32_t bl : bloques_)
             Sumar(bl);
@@ -123,13 +124,32 @@ private:
         std::vector<int> p(static_cast<size_t>(b_.v));
         for (int i = 0; i < b_.v; ++i)
             p[static_cast<size_t>(i)] = i;
-        for (int j = 0; j < b_.bloques; ++j) {
+        for (int j = 0; j < b_.bloques; j += k_) {
             std::shuffle(p.begin(), p.end(), rng_);
             uint32_t m = 0;
             for (int i = 0; i < std::min(6, b_.v); ++i)
                 m |= uint32_t{1} << p[static_cast<size_t>(i)];
-            r.push_back(m);
+            for (int i = 0; i < k_; ++i)
+                r.push_back(Girar(m, i));
         }
+        return r;
+    }
+
+    // giro_[i][p]: where i turns of the prescribed permutation take point p.
+    void PrepararGiros() {
+        k_ = std::max(1, b_.simetria);
+        if (k_ > kMaxSimetria || b_.bloques % k_ != 0 || k_ > b_.v)
+            throw std::invalid_argument("simetría de diseño no válida");
+        const int girados = b_.v - b_.v % k_;
+        for (int i = 0; i < k_; ++i)
+            for (int p = 0; p < b_.v; ++p)
+                giro_[static_cast<size_t>(i)][static_cast<size_t>(p)] =
+                    p < girados ? p - p % k_ + (p % k_ + i) % k_ : p;
+    }
+    uint32_t Girar(uint32_t m, int i) const {
+        uint32_t r = 0;
+        for (; m != 0; m &= m - 1)
+            r |= uint32_t{1} << giro_[static_cast<size_t>(i)][static_cast<size_t>(std::countr_zero(m))];
         return r;
     }
 
@@ -187,6 +207,26 @@ private:
         bloques_[j] = (bloques_[j] & ~x) | y;
     }
 
+    // The same swap in every block of j's orbit: block j turned d more times swaps x and y turned
+    // d times.
+    void CambiarOrbita(size_t j, uint32_t x, uint32_t y) {
+        const size_t primero = j - j % static_cast<size_t>(k_);
+        const int i = static_cast<int>(j % static_cast<size_t>(k_));
+        for (int d = 0; d < k_; ++d)
+            Cambiar(primero + static_cast<size_t>((i + d) % k_), Girar(x, d), Girar(y, d));
+    }
+
+    // With symmetry the images of one swap may touch the same subsets, so the change is measured
+    // by making it and undone when the annealing rule refuses it.
+    void MoverOrbita(size_t j, uint32_t x, uint32_t y, double temperatura) {
+        const auto antes = static_cast<int64_t>(sinCubrir_.size());
+        CambiarOrbita(j, x, y);
+        const int64_t d = static_cast<int64_t>(sinCubrir_.size()) - antes;
+        if (d > 0 && std::uniform_real_distribution<double>(0, 1)(rng_) >=
+                         std::exp(-static_cast<double>(d) / (temperatura * k_)))
+            CambiarOrbita(j, y, x);
+    }
+
     // A random swap that brings a block to cover a random uncovered subset, accepted by the
     // annealing rule on the change in uncovered subsets.
     void Mover(double temperatura) {
@@ -203,6 +243,8 @@ private:
         const uint32_t b = bloques_[jm];
         const uint32_t x = PuntoAlAzar(b & ~t);
         const uint32_t y = PuntoAlAzar(t & ~b);
+        if (k_ > 1)
+            return MoverOrbita(jm, x, y, temperatura);
         const int64_t d = Delta(b, x, y);
         if (d > 0 &&
             std::uniform_real_distribution<double>(0, 1)(rng_) >= std::exp(-static_cast<double>(d) / temperatura))
@@ -216,7 +258,7 @@ private:
         const uint32_t b = bloques_[j];
         if ((t & ~b) == 0 || (b & ~t) == 0)
             return;
-        Cambiar(j, PuntoAlAzar(b & ~t), PuntoAlAzar(t & ~b));
+        CambiarOrbita(j, PuntoAlAzar(b & ~t), PuntoAlAzar(t & ~b));
     }
 
     uint32_t PuntoAlAzar(uint32_t puntos) {
@@ -234,6 +276,9 @@ private:
     std::vector<uint32_t> mascaras_;
     std::vector<uint32_t> bloques_;
     std::mt19937_64 rng_;
+    static constexpr int kMaxSimetria = 8;
+    int k_ = 1;
+    std::array<std::array<int, kMaxPuntosDiseno>, kMaxSimetria> giro_{};
 };
 
 } // namespace

@@ -30,6 +30,11 @@ struct BusquedaDiseno {
     uint64_t semilla = 1;         // the same seed and move limit repeat the search
     int64_t maxMovimientos = 0;   // moves tried before giving up
     std::vector<uint32_t> inicio; // where to start when it has `bloques` blocks; else at random
+    // Prescribed symmetry: with k > 1 the blocks come in orbits of the permutation that turns
+    // every run of k consecutive points (0..k-1, k..2k-1, ...; the last v % k points stay), so the
+    // search moves whole orbits and has k times fewer choices. `bloques` is then a multiple of k and
+    // block j * k + i is the first of its orbit turned i times.
+    int simetria = 1;
 };
 
 // A local search (simulated annealing on the uncovered t-subsets, moves that swap one point of a

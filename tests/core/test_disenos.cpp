@@ -3,6 +3,7 @@
 // values it must reach, and a full system asked to optimize starts from the design.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <bit>
 
@@ -60,6 +61,32 @@ TEST(Disenos, LaBusquedaEncuentraUnDisenoPequenoYSeRepite) {
     EXPECT_EQ(BuscarDiseno(b, nunca), r);
     // Two blocks cannot meet every four of ten points in three: the search gives up.
     EXPECT_TRUE(BuscarDiseno({10, 4, 3, 2, 11, 20'000, {}}, nunca).empty());
+}
+
+// Point p turned once by the prescribed permutation of order k on v points.
+uint32_t GirarUnaVez(uint32_t bloque, int v, int k) {
+    uint32_t r = 0;
+    for (int p = 0; p < v; ++p)
+        if (bloque >> p & 1U)
+            r |= uint32_t{1} << (p >= v - v % k ? p : p - p % k + (p % k + 1) % k);
+    return r;
+}
+
+TEST(Disenos, LaBusquedaConSimetriaDaOrbitasCompletas) {
+    const std::atomic<bool> nunca{false};
+    for (const auto& [v, t, g, bloques, k] : {std::array<int, 5>{10, 4, 3, 6, 2}, {11, 4, 3, 9, 3}, {12, 6, 4, 8, 4}}) {
+        const BusquedaDiseno b{v, t, g, bloques, 5, 2'000'000, {}, k};
+        const auto kk = static_cast<size_t>(k);
+        const std::vector<uint32_t> r = BuscarDiseno(b, nunca);
+        ASSERT_EQ(r.size(), static_cast<size_t>(bloques)) << v << ' ' << k;
+        EXPECT_EQ(ContarSinCubrir({v, t, g, r}), 0);
+        for (size_t j = 0; j < r.size(); ++j)
+            EXPECT_EQ(r[j - j % kk + (j % kk + 1) % kk], GirarUnaVez(r[j], v, k)) << v << ' ' << k << " bloque " << j;
+        EXPECT_EQ(BuscarDiseno(b, nunca), r);
+    }
+    // A block count that is not whole orbits, or a permutation longer than the tables.
+    EXPECT_THROW(BuscarDiseno({10, 4, 3, 4, 5, 1000, {}, 3}, nunca), std::invalid_argument);
+    EXPECT_THROW(BuscarDiseno({10, 4, 3, 9, 5, 1000, {}, 9}, nunca), std::invalid_argument);
 }
 
 namespace {

@@ -1,8 +1,12 @@
 // Searches a smaller design for one cell and writes it to data/disenos when it beats the stored
-// one: praxi_buscar_disenos CARPETA V T G SEGUNDOS [SEMILLA]. Starts from the best the program
-// already knows (stored or built from stored parts), drops the block whose loss uncovers least
-// and searches the rest until it covers again, while time is left. Exit status 0: a smaller
-// design was written; 1: none found; 2: bad arguments or an unwritable file.
+// one: praxi_buscar_disenos CARPETA V T G SEGUNDOS [SEMILLA [SIMETRIA]]. Starts from the best the
+// program already knows (stored or built from stored parts), drops the block whose loss uncovers
+// least and searches the rest until it covers again, while time is left. With SIMETRIA k > 1 it
+// searches instead, from random starts, designs made of whole orbits of a permutation of order k
+// (see BusquedaDiseno), each time one orbit fewer than the best known: a much smaller space, where
+// the larger records are usually found. Exit status 0: a smaller design was written; 1: none found;
+// 2: bad arguments or an unwritable file.
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cstdio>
@@ -69,11 +73,30 @@ std::optional<Diseno> LeerFichero(const std::string& fichero, int v, int t, int 
     return d;
 }
 
+// Blocks of an orbit may coincide when a block is fixed by some turn of the permutation.
+std::vector<uint32_t> SinRepetir(std::vector<uint32_t> b) {
+    std::sort(b.begin(), b.end());
+    b.erase(std::unique(b.begin(), b.end()), b.end());
+    return b;
+}
+
+template <typename Q> void BuscarConSimetria(Diseno& mejor, int k, uint64_t semilla, Q quedan) {
+    const std::atomic<bool> nunca{false};
+    for (int orbitas = static_cast<int>(mejor.bloques.size() - 1) / k; quedan() && orbitas > 0;) {
+        const BusquedaDiseno b{mejor.v, mejor.t, mejor.g, orbitas * k, ++semilla, 1'000'000, {}, k};
+        std::vector<uint32_t> r = SinRepetir(BuscarDiseno(b, nunca));
+        if (!r.empty() && r.size() < mejor.bloques.size()) {
+            mejor.bloques = std::move(r);
+            orbitas = static_cast<int>(mejor.bloques.size() - 1) / k;
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 6) {
-        std::cerr << "uso: praxi_buscar_disenos CARPETA V T G SEGUNDOS [SEMILLA]\n";
+        std::cerr << "uso: praxi_buscar_disenos CARPETA V T G SEGUNDOS [SEMILLA [SIMETRIA]]\n";
         return 2;
     }
     const std::string carpeta = argv[1];
@@ -82,7 +105,8 @@ int main(int argc, char** argv) {
     const int g = std::atoi(argv[4]);
     const double segundos = std::atof(argv[5]);
     uint64_t semilla = argc > 6 ? std::strtoull(argv[6], nullptr, 10) : 1;
-    if (v < 7 || v > kMaxPuntosDiseno || t < 1 || t > 6 || g < 1 || g > t) {
+    const int simetria = argc > 7 ? std::atoi(argv[7]) : 1;
+    if (v < 7 || v > kMaxPuntosDiseno || t < 1 || t > 6 || g < 1 || g > t || simetria < 1 || simetria > 8) {
         std::cerr << "celda no válida\n";
         return 2;
     }
@@ -99,7 +123,9 @@ int main(int argc, char** argv) {
     if (guardado && guardado->bloques.size() <= mejor.bloques.size())
         mejor = *guardado;
     const std::atomic<bool> nunca{false};
-    while (quedan() && mejor.bloques.size() > 1) {
+    if (simetria > 1)
+        BuscarConSimetria(mejor, simetria, semilla, quedan);
+    while (simetria == 1 && quedan() && mejor.bloques.size() > 1) {
         BusquedaDiseno b{v, t, g, static_cast<int>(mejor.bloques.size()) - 1, ++semilla, 1'000'000, SinElPeor(mejor)};
         std::vector<uint32_t> r = BuscarDiseno(b, nunca);
         if (!r.empty())
