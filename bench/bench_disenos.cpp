@@ -1,10 +1,11 @@
 // The full systems the program ships or builds from stored parts, for every count of marked
-// numbers and "3 if 6" / "2 if 6". Counters: the bets of the design and, for "3 if 6", the
-// published size it is measured against; the time is what building it costs when the player
-// asks to optimize.
+// numbers and "5 if 6" to "2 if 6". Counters: the bets of the design (0: the program ships none,
+// the optimizer starts from the reduction) and the published size it is measured against where
+// one is known; the time is what building it costs when the player asks to optimize.
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <utility>
 
 #include "core/disenos.h"
 
@@ -12,10 +13,12 @@ using namespace praxi;
 
 namespace {
 
-// Published sizes of "3 if 6" full systems.
-const std::map<int, int>& Publicados() {
-    static const std::map<int, int> p{{14, 4},  {16, 5},  {18, 7},  {20, 10}, {22, 15}, {24, 20}, {25, 22},
-                                      {26, 25}, {27, 27}, {28, 31}, {29, 35}, {30, 39}, {31, 45}};
+// Published sizes of full systems, by (numbers, g).
+const std::map<std::pair<int, int>, int>& Publicados() {
+    static const std::map<std::pair<int, int>, int> p{{{12, 5}, 38}, {{14, 4}, 14}, {{18, 4}, 42}, {{14, 3}, 4},
+                                                      {{16, 3}, 5},  {{18, 3}, 7},  {{20, 3}, 10}, {{22, 3}, 15},
+                                                      {{24, 3}, 20}, {{25, 3}, 22}, {{26, 3}, 25}, {{27, 3}, 27},
+                                                      {{28, 3}, 31}, {{29, 3}, 35}, {{30, 3}, 39}, {{31, 3}, 45}};
     return p;
 }
 
@@ -26,13 +29,13 @@ void Sistema(benchmark::State& st) {
     for (auto _ : st)
         apuestas = MejorDiseno(n, 6, g).size();
     st.counters["apuestas"] = static_cast<double>(apuestas);
-    const auto p = Publicados().find(n);
-    if (g == 3 && p != Publicados().end())
+    const auto p = Publicados().find({n, g});
+    if (p != Publicados().end())
         st.counters["publicado"] = p->second;
 }
 
 } // namespace
 
-BENCHMARK(Sistema)->ArgsProduct({benchmark::CreateDenseRange(7, 31, 1), {3, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(Sistema)->ArgsProduct({benchmark::CreateDenseRange(7, 31, 1), {5, 4, 3, 2}})->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
