@@ -3,92 +3,16 @@
 // few hundred for the parts the construction uses), never stored.
 #include "core/diseno_lotto.h"
 
-#include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
-#include <limits>
 #include <random>
-#include <stdexcept>
+
+#include "core/diseno_lotto_interno.h"
 
 namespace praxi {
 
+using namespace diseno;
+
 namespace {
-
-class Binomiales {
-public:
-    Binomiales() {
-        for (int n = 0; n <= kMaxPuntosDiseno + 1; ++n) {
-            c_[n][0] = 1;
-            for (int k = 1; k <= kMaxT; ++k)
-                c_[n][k] = n == 0 ? 0 : c_[n - 1][k - 1] + c_[n - 1][k];
-        }
-    }
-    int64_t operator()(int n, int k) const { return c_[n][k]; }
-
-    static constexpr int kMaxT = 6;
-
-private:
-    std::array<std::array<int64_t, kMaxT + 1>, kMaxPuntosDiseno + 2> c_{};
-};
-
-const Binomiales& Binom() {
-    static const Binomiales b;
-    return b;
-}
-
-int64_t Rango(uint32_t mascara) {
-    int64_t r = 0;
-    int i = 1;
-    for (uint32_t m = mascara; m != 0; m &= m - 1, ++i)
-        r += Binom()(std::countr_zero(m), i);
-    return r;
-}
-
-// Calls f(mask) for every r-subset of the points in `puntos`.
-template <typename F> void ParaCadaSubconjunto(uint32_t puntos, int r, F&& f) {
-    std::array<int, 32> p{};
-    int n = 0;
-    for (uint32_t m = puntos; m != 0; m &= m - 1)
-        p[n++] = std::countr_zero(m);
-    if (r > n)
-        return;
-    std::array<int, 8> idx{};
-    for (int i = 0; i < r; ++i)
-        idx[i] = i;
-    while (true) {
-        uint32_t s = 0;
-        for (int i = 0; i < r; ++i)
-            s |= uint32_t{1} << p[idx[i]];
-        f(s);
-        int i = r - 1;
-        while (i >= 0 && idx[i] == n - r + i)
-            --i;
-        if (i < 0)
-            return;
-        ++idx[i];
-        for (int j = i + 1; j < r; ++j)
-            idx[j] = idx[j - 1] + 1;
-    }
-}
-
-uint32_t Todos(int v) {
-    return v >= 32 ? ~uint32_t{0} : (uint32_t{1} << v) - 1;
-}
-
-// Every t-subset of the v points sharing at least g with `bloque`, by rank.
-template <typename F> void ParaCadaCubierto(int v, int t, int g, uint32_t bloque, F&& f) {
-    const uint32_t fuera = Todos(v) & ~bloque;
-    const int dentro = std::popcount(bloque);
-    for (int i = std::max(g, 0); i <= std::min(t, dentro); ++i)
-        ParaCadaSubconjunto(
-            bloque, i, [&](uint32_t a) { ParaCadaSubconjunto(fuera, t - i, [&](uint32_t b) { f(Rango(a | b)); }); });
-}
-
-void Validar(int v, int t, int g) {
-    if (v < 1 || v > kMaxPuntosDiseno || t < 1 || t > Binomiales::kMaxT || g < 1 || g > t)
-        throw std::invalid_argument("diseño fuera de rango");
-}
 
 class Busqueda {
 public:
@@ -97,7 +21,6 @@ public:
           rng_(b.semilla) {
         for (int32_t r = 0; r < static_cast<int32_t>(cobertura_.size()); ++r)
             Descubrir(r);
-        PrepararGiros();
         bloques_ = b.inicio.size() == static_cast<size_t>(b.bloques) ? b.inicio : BloquesAlAzar();
         for (uint32_t bl : bloques_)
             Sumar(bl);
@@ -124,32 +47,13 @@ private:
         std::vector<int> p(static_cast<size_t>(b_.v));
         for (int i = 0; i < b_.v; ++i)
             p[static_cast<size_t>(i)] = i;
-        for (int j = 0; j < b_.bloques; j += k_) {
+        for (int j = 0; j < b_.bloques; ++j) {
             std::shuffle(p.begin(), p.end(), rng_);
             uint32_t m = 0;
             for (int i = 0; i < std::min(6, b_.v); ++i)
                 m |= uint32_t{1} << p[static_cast<size_t>(i)];
-            for (int i = 0; i < k_; ++i)
-                r.push_back(Girar(m, i));
+            r.push_back(m);
         }
-        return r;
-    }
-
-    // giro_[i][p]: where i turns of the prescribed permutation take point p.
-    void PrepararGiros() {
-        k_ = std::max(1, b_.simetria);
-        if (k_ > kMaxSimetria || b_.bloques % k_ != 0 || k_ > b_.v)
-            throw std::invalid_argument("simetría de diseño no válida");
-        const int girados = b_.v - b_.v % k_;
-        for (int i = 0; i < k_; ++i)
-            for (int p = 0; p < b_.v; ++p)
-                giro_[static_cast<size_t>(i)][static_cast<size_t>(p)] =
-                    p < girados ? p - p % k_ + (p % k_ + i) % k_ : p;
-    }
-    uint32_t Girar(uint32_t m, int i) const {
-        uint32_t r = 0;
-        for (; m != 0; m &= m - 1)
-            r |= uint32_t{1} << giro_[static_cast<size_t>(i)][static_cast<size_t>(std::countr_zero(m))];
         return r;
     }
 
@@ -207,26 +111,6 @@ private:
         bloques_[j] = (bloques_[j] & ~x) | y;
     }
 
-    // The same swap in every block of j's orbit: block j turned d more times swaps x and y turned
-    // d times.
-    void CambiarOrbita(size_t j, uint32_t x, uint32_t y) {
-        const size_t primero = j - j % static_cast<size_t>(k_);
-        const int i = static_cast<int>(j % static_cast<size_t>(k_));
-        for (int d = 0; d < k_; ++d)
-            Cambiar(primero + static_cast<size_t>((i + d) % k_), Girar(x, d), Girar(y, d));
-    }
-
-    // With symmetry the images of one swap may touch the same subsets, so the change is measured
-    // by making it and undone when the annealing rule refuses it.
-    void MoverOrbita(size_t j, uint32_t x, uint32_t y, double temperatura) {
-        const auto antes = static_cast<int64_t>(sinCubrir_.size());
-        CambiarOrbita(j, x, y);
-        const int64_t d = static_cast<int64_t>(sinCubrir_.size()) - antes;
-        if (d > 0 && std::uniform_real_distribution<double>(0, 1)(rng_) >=
-                         std::exp(-static_cast<double>(d) / (temperatura * k_)))
-            CambiarOrbita(j, y, x);
-    }
-
     // A random swap that brings a block to cover a random uncovered subset, accepted by the
     // annealing rule on the change in uncovered subsets.
     void Mover(double temperatura) {
@@ -243,8 +127,6 @@ private:
         const uint32_t b = bloques_[jm];
         const uint32_t x = PuntoAlAzar(b & ~t);
         const uint32_t y = PuntoAlAzar(t & ~b);
-        if (k_ > 1)
-            return MoverOrbita(jm, x, y, temperatura);
         const int64_t d = Delta(b, x, y);
         if (d > 0 &&
             std::uniform_real_distribution<double>(0, 1)(rng_) >= std::exp(-static_cast<double>(d) / temperatura))
@@ -258,7 +140,7 @@ private:
         const uint32_t b = bloques_[j];
         if ((t & ~b) == 0 || (b & ~t) == 0)
             return;
-        CambiarOrbita(j, PuntoAlAzar(b & ~t), PuntoAlAzar(t & ~b));
+        Cambiar(j, PuntoAlAzar(b & ~t), PuntoAlAzar(t & ~b));
     }
 
     uint32_t PuntoAlAzar(uint32_t puntos) {
@@ -276,9 +158,6 @@ private:
     std::vector<uint32_t> mascaras_;
     std::vector<uint32_t> bloques_;
     std::mt19937_64 rng_;
-    static constexpr int kMaxSimetria = 8;
-    int k_ = 1;
-    std::array<std::array<int, kMaxPuntosDiseno>, kMaxSimetria> giro_{};
 };
 
 } // namespace
@@ -298,6 +177,8 @@ std::vector<uint32_t> BuscarDiseno(const BusquedaDiseno& b, const std::atomic<bo
     Validar(b.v, b.t, b.g);
     if (b.v < 6 || b.bloques < 1)
         throw std::invalid_argument("búsqueda de diseño sin sentido");
+    if (b.simetria > 1)
+        return BuscarDisenoSimetrico(b, detener);
     Busqueda busqueda(b);
     return busqueda.Ejecutar(detener);
 }
