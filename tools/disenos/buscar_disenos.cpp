@@ -16,6 +16,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "core/diseno_lotto.h"
 #include "core/disenos.h"
@@ -80,16 +81,68 @@ std::vector<uint32_t> SinRepetir(std::vector<uint32_t> b) {
     return b;
 }
 
-template <typename Q> void BuscarConSimetria(Diseno& mejor, int k, uint64_t semilla, Q quedan) {
-    const std::atomic<bool> nunca{false};
-    for (int orbitas = static_cast<int>(mejor.bloques.size() - 1) / k; quedan() && orbitas > 0;) {
-        const BusquedaDiseno b{mejor.v, mejor.t, mejor.g, orbitas * k, ++semilla, 1'000'000, {}, k};
-        std::vector<uint32_t> r = SinRepetir(BuscarDiseno(b, nunca));
-        if (!r.empty() && r.size() < mejor.bloques.size()) {
-            mejor.bloques = std::move(r);
-            orbitas = static_cast<int>(mejor.bloques.size() - 1) / k;
-        }
+// Each improvement is written at once, so a long run that is stopped loses nothing.
+class Mejor {
+public:
+    Mejor(std::string fichero, Diseno d, size_t conocido)
+        : fichero_(std::move(fichero)), d_(std::move(d)), conocido_(conocido) {}
+    const Diseno& diseno() const { return d_; }
+    bool escrito() const { return escrito_; }
+
+    // Takes the blocks when they are fewer. False when the file cannot be written.
+    bool Proponer(std::vector<uint32_t> bloques) {
+        if (bloques.empty() || bloques.size() >= d_.bloques.size())
+            return true;
+        d_.bloques = std::move(bloques);
+        return Escribir();
     }
+
+    // Writes the design when it beats the file's and keeps its guarantee.
+    bool Escribir() {
+        if (d_.bloques.size() >= conocido_ || ContarSinCubrir(d_) != 0)
+            return true;
+        std::ofstream salida(fichero_, std::ios::trunc);
+        salida << EscribirDiseno(d_, "v=" + std::to_string(d_.v) + " t=" + std::to_string(d_.t) +
+                                         " g=" + std::to_string(d_.g) +
+                                         " bloques=" + std::to_string(d_.bloques.size()) + " (scripts/disenos)");
+        if (!salida.flush()) {
+            std::cerr << "no se ha podido escribir " << fichero_ << '\n';
+            return false;
+        }
+        escrito_ = true;
+        std::cout << fichero_ << ": " << d_.bloques.size() << " bloques" << std::endl;
+        return true;
+    }
+
+private:
+    std::string fichero_;
+    Diseno d_;
+    size_t conocido_;
+    bool escrito_ = false;
+};
+
+template <typename Q> bool BuscarConSimetria(Mejor& mejor, int k, uint64_t semilla, Q quedan) {
+    const std::atomic<bool> nunca{false};
+    const Diseno& d = mejor.diseno();
+    while (quedan() && d.bloques.size() > static_cast<size_t>(k)) {
+        const int orbitas = static_cast<int>(d.bloques.size() - 1) / k;
+        const BusquedaDiseno b{d.v, d.t, d.g, orbitas * k, ++semilla, 1'000'000, {}, k};
+        if (!mejor.Proponer(SinRepetir(BuscarDiseno(b, nunca))))
+            return false;
+    }
+    return true;
+}
+
+template <typename Q> bool BuscarSinSimetria(Mejor& mejor, uint64_t semilla, Q quedan) {
+    const std::atomic<bool> nunca{false};
+    const Diseno& d = mejor.diseno();
+    while (quedan() && d.bloques.size() > 1) {
+        const BusquedaDiseno b{d.v,       d.t,       d.g,         static_cast<int>(d.bloques.size()) - 1,
+                               ++semilla, 1'000'000, SinElPeor(d)};
+        if (!mejor.Proponer(BuscarDiseno(b, nunca)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -119,27 +172,13 @@ int main(int argc, char** argv) {
     // The file, not the designs built into this program: a run may follow another without a build.
     const std::optional<Diseno> guardado = LeerFichero(fichero, v, t, g);
     const size_t conocido = guardado ? guardado->bloques.size() : SIZE_MAX;
-    Diseno mejor = Inicial(v, t, g, semilla);
-    if (guardado && guardado->bloques.size() <= mejor.bloques.size())
-        mejor = *guardado;
-    const std::atomic<bool> nunca{false};
-    if (simetria > 1)
-        BuscarConSimetria(mejor, simetria, semilla, quedan);
-    while (simetria == 1 && quedan() && mejor.bloques.size() > 1) {
-        BusquedaDiseno b{v, t, g, static_cast<int>(mejor.bloques.size()) - 1, ++semilla, 1'000'000, SinElPeor(mejor)};
-        std::vector<uint32_t> r = BuscarDiseno(b, nunca);
-        if (!r.empty())
-            mejor.bloques = std::move(r);
-    }
-    if (mejor.bloques.size() >= conocido || ContarSinCubrir(mejor) != 0)
-        return 1;
-    std::ofstream salida(fichero, std::ios::trunc);
-    salida << EscribirDiseno(mejor, "v=" + std::to_string(v) + " t=" + std::to_string(t) + " g=" + std::to_string(g) +
-                                        " bloques=" + std::to_string(mejor.bloques.size()) + " (scripts/disenos)");
-    if (!salida.flush()) {
-        std::cerr << "no se ha podido escribir " << fichero << '\n';
+    Diseno inicial = Inicial(v, t, g, semilla);
+    if (guardado && guardado->bloques.size() <= inicial.bloques.size())
+        inicial = *guardado;
+    Mejor mejor(fichero, std::move(inicial), conocido);
+    const bool bien = mejor.Escribir() && (simetria > 1 ? BuscarConSimetria(mejor, simetria, semilla, quedan)
+                                                        : BuscarSinSimetria(mejor, semilla, quedan));
+    if (!bien)
         return 2;
-    }
-    std::cout << fichero << ": " << mejor.bloques.size() << " bloques\n";
-    return 0;
+    return mejor.escrito() ? 0 : 1;
 }
