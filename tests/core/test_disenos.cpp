@@ -38,8 +38,8 @@ TEST(Disenos, CadaSistemaCompletoConstruidoCumpleSuGarantia) {
 
 // The published sizes of "3 if 6" the construction must reach.
 TEST(Disenos, TresSiSeisAlcanzaLosValoresPublicados) {
-    const std::pair<int, size_t> casos[] = {{14, 4},  {16, 5},  {18, 7},  {20, 10}, {22, 15}, {24, 20},
-                                            {25, 22}, {26, 25}, {27, 27}, {28, 31}, {29, 35}, {30, 39}};
+    const std::pair<int, size_t> casos[] = {{14, 4},  {16, 5},  {18, 7},  {20, 10}, {22, 15}, {24, 20}, {25, 22},
+                                            {26, 25}, {27, 27}, {28, 31}, {29, 35}, {30, 39}, {31, 45}};
     for (auto [n, maximo] : casos)
         EXPECT_LE(MejorDiseno(n, 6, 3).size(), maximo) << n << " números";
 }
