@@ -17,10 +17,9 @@ namespace {
 class Busqueda {
 public:
     explicit Busqueda(const BusquedaDiseno& b)
-        : b_(b), cobertura_(static_cast<size_t>(Binom()(b.v, b.t)), 0), posicion_(cobertura_.size(), -1),
-          rng_(b.semilla) {
+        : b_(b), cobertura_(static_cast<size_t>(Binom()(b.v, b.t)), 0), sinCubrir_(cobertura_.size()), rng_(b.semilla) {
         for (int32_t r = 0; r < static_cast<int32_t>(cobertura_.size()); ++r)
-            Descubrir(r);
+            sinCubrir_.Poner(r);
         bloques_ = b.inicio.size() == static_cast<size_t>(b.bloques) ? b.inicio : BloquesAlAzar();
         for (uint32_t bl : bloques_)
             Sumar(bl);
@@ -57,28 +56,16 @@ private:
         return r;
     }
 
-    void Descubrir(int32_t r) {
-        posicion_[static_cast<size_t>(r)] = static_cast<int32_t>(sinCubrir_.size());
-        sinCubrir_.push_back(r);
-    }
-    void Cubrir(int32_t r) {
-        const int32_t i = posicion_[static_cast<size_t>(r)];
-        const int32_t ultimo = sinCubrir_.back();
-        sinCubrir_[static_cast<size_t>(i)] = ultimo;
-        posicion_[static_cast<size_t>(ultimo)] = i;
-        sinCubrir_.pop_back();
-        posicion_[static_cast<size_t>(r)] = -1;
-    }
     void Sumar(uint32_t bloque) {
         ParaCadaCubierto(b_.v, b_.t, b_.g, bloque, [&](int64_t r) {
             if (cobertura_[static_cast<size_t>(r)]++ == 0)
-                Cubrir(static_cast<int32_t>(r));
+                sinCubrir_.Quitar(static_cast<int32_t>(r));
         });
     }
     void Restar(uint32_t bloque) {
         ParaCadaCubierto(b_.v, b_.t, b_.g, bloque, [&](int64_t r) {
             if (--cobertura_[static_cast<size_t>(r)] == 0)
-                Descubrir(static_cast<int32_t>(r));
+                sinCubrir_.Poner(static_cast<int32_t>(r));
         });
     }
 
@@ -104,9 +91,9 @@ private:
     void Cambiar(size_t j, uint32_t x, uint32_t y) {
         ParaCadaCambio(bloques_[j], x, y, [&](int64_t pierde, int64_t gana) {
             if (--cobertura_[static_cast<size_t>(pierde)] == 0)
-                Descubrir(static_cast<int32_t>(pierde));
+                sinCubrir_.Poner(static_cast<int32_t>(pierde));
             if (cobertura_[static_cast<size_t>(gana)]++ == 0)
-                Cubrir(static_cast<int32_t>(gana));
+                sinCubrir_.Quitar(static_cast<int32_t>(gana));
         });
         bloques_[j] = (bloques_[j] & ~x) | y;
     }
@@ -114,7 +101,7 @@ private:
     // A random swap that brings a block to cover a random uncovered subset, accepted by the
     // annealing rule on the change in uncovered subsets.
     void Mover(double temperatura) {
-        const int32_t objetivo = sinCubrir_[std::uniform_int_distribution<size_t>(0, sinCubrir_.size() - 1)(rng_)];
+        const int32_t objetivo = sinCubrir_.AlAzar(rng_);
         const uint32_t t = mascaras_[static_cast<size_t>(objetivo)];
         size_t jm = 0;
         int candidatos = 0;
@@ -125,8 +112,8 @@ private:
         if (candidatos == 0)
             return Acercar(t);
         const uint32_t b = bloques_[jm];
-        const uint32_t x = PuntoAlAzar(b & ~t);
-        const uint32_t y = PuntoAlAzar(t & ~b);
+        const uint32_t x = PuntoAlAzar(b & ~t, rng_);
+        const uint32_t y = PuntoAlAzar(t & ~b, rng_);
         const int64_t d = Delta(b, x, y);
         if (d > 0 &&
             std::uniform_real_distribution<double>(0, 1)(rng_) >= std::exp(-static_cast<double>(d) / temperatura))
@@ -140,21 +127,12 @@ private:
         const uint32_t b = bloques_[j];
         if ((t & ~b) == 0 || (b & ~t) == 0)
             return;
-        Cambiar(j, PuntoAlAzar(b & ~t), PuntoAlAzar(t & ~b));
-    }
-
-    uint32_t PuntoAlAzar(uint32_t puntos) {
-        int k = std::uniform_int_distribution<int>(0, std::popcount(puntos) - 1)(rng_);
-        uint32_t m = puntos;
-        for (; k > 0; --k)
-            m &= m - 1;
-        return m & (~m + 1);
+        Cambiar(j, PuntoAlAzar(b & ~t, rng_), PuntoAlAzar(t & ~b, rng_));
     }
 
     const BusquedaDiseno& b_;
     std::vector<int32_t> cobertura_;
-    std::vector<int32_t> posicion_;
-    std::vector<int32_t> sinCubrir_;
+    Pendientes sinCubrir_;
     std::vector<uint32_t> mascaras_;
     std::vector<uint32_t> bloques_;
     std::mt19937_64 rng_;

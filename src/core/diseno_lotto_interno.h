@@ -6,7 +6,9 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <random>
 #include <stdexcept>
+#include <vector>
 
 #include "core/diseno_lotto.h"
 
@@ -85,6 +87,42 @@ template <typename F> void ParaCadaCubierto(int v, int t, int g, uint32_t bloque
 inline void Validar(int v, int t, int g) {
     if (v < 1 || v > kMaxPuntosDiseno || t < 1 || t > Binomiales::kMaxT || g < 1 || g > t)
         throw std::invalid_argument("diseño fuera de rango");
+}
+
+// The uncovered subsets (or orbits) of a search: insertion, removal and a pick at random in
+// constant time. An index's position is kept so it can leave from the middle.
+class Pendientes {
+public:
+    explicit Pendientes(size_t n = 0) : posicion_(n, -1) {}
+    void Poner(int32_t i) {
+        posicion_[static_cast<size_t>(i)] = static_cast<int32_t>(lista_.size());
+        lista_.push_back(i);
+    }
+    void Quitar(int32_t i) {
+        const int32_t p = posicion_[static_cast<size_t>(i)];
+        const int32_t ultimo = lista_.back();
+        lista_[static_cast<size_t>(p)] = ultimo;
+        posicion_[static_cast<size_t>(ultimo)] = p;
+        lista_.pop_back();
+        posicion_[static_cast<size_t>(i)] = -1;
+    }
+    bool empty() const { return lista_.empty(); }
+    template <typename Rng> int32_t AlAzar(Rng& rng) const {
+        return lista_[std::uniform_int_distribution<size_t>(0, lista_.size() - 1)(rng)];
+    }
+
+private:
+    std::vector<int32_t> posicion_;
+    std::vector<int32_t> lista_;
+};
+
+// One of the points of `puntos` (a mask), at random, as a mask.
+template <typename Rng> uint32_t PuntoAlAzar(uint32_t puntos, Rng& rng) {
+    int k = std::uniform_int_distribution<int>(0, std::popcount(puntos) - 1)(rng);
+    uint32_t m = puntos;
+    for (; k > 0; --k)
+        m &= m - 1;
+    return m & (~m + 1);
 }
 
 // The symmetric search (BusquedaDiseno::simetria > 1).

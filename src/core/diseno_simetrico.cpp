@@ -20,8 +20,10 @@ public:
             throw std::invalid_argument("simetría de diseño no válida");
         PrepararGiros();
         PrepararOrbitas();
-        for (int32_t o = 0; o < static_cast<int32_t>(tamano_.size()); ++o)
-            Descubrir(o);
+        for (int32_t o = 0; o < static_cast<int32_t>(tamano_.size()); ++o) {
+            sinCubrir_.Poner(o);
+            peso_ += tamano_[static_cast<size_t>(o)];
+        }
         representantes_ = Iniciales();
         for (uint32_t r : representantes_)
             ParaCadaCubierto(b_.v, b_.t, b_.g, r, [&](int64_t s) { Sumar(orbita_[static_cast<size_t>(s)]); });
@@ -79,7 +81,7 @@ private:
             tamano_.push_back(tam);
         });
         cuenta_.assign(tamano_.size(), 0);
-        posicion_.assign(tamano_.size(), -1);
+        sinCubrir_ = Pendientes(tamano_.size());
     }
 
     std::vector<uint32_t> Iniciales() {
@@ -103,27 +105,17 @@ private:
         return r;
     }
 
-    void Descubrir(int32_t o) {
-        posicion_[static_cast<size_t>(o)] = static_cast<int32_t>(sinCubrir_.size());
-        sinCubrir_.push_back(o);
-        peso_ += tamano_[static_cast<size_t>(o)];
-    }
-    void Cubrir(int32_t o) {
-        const int32_t i = posicion_[static_cast<size_t>(o)];
-        const int32_t ultimo = sinCubrir_.back();
-        sinCubrir_[static_cast<size_t>(i)] = ultimo;
-        posicion_[static_cast<size_t>(ultimo)] = i;
-        sinCubrir_.pop_back();
-        posicion_[static_cast<size_t>(o)] = -1;
-        peso_ -= tamano_[static_cast<size_t>(o)];
-    }
     void Sumar(int32_t o) {
-        if (cuenta_[static_cast<size_t>(o)]++ == 0)
-            Cubrir(o);
+        if (cuenta_[static_cast<size_t>(o)]++ == 0) {
+            sinCubrir_.Quitar(o);
+            peso_ -= tamano_[static_cast<size_t>(o)];
+        }
     }
     void Restar(int32_t o) {
-        if (--cuenta_[static_cast<size_t>(o)] == 0)
-            Descubrir(o);
+        if (--cuenta_[static_cast<size_t>(o)] == 0) {
+            sinCubrir_.Poner(o);
+            peso_ += tamano_[static_cast<size_t>(o)];
+        }
     }
 
     // Representative j swaps x for y: only subsets with g - 1 other points of the block and t - g
@@ -144,7 +136,7 @@ private:
     // the swap in that block's representative that covers it; kept by the annealing rule on the
     // change in uncovered subsets (measured by making it: several subsets of one orbit may move).
     void Mover(double temperatura) {
-        const int32_t objetivo = sinCubrir_[std::uniform_int_distribution<size_t>(0, sinCubrir_.size() - 1)(rng_)];
+        const int32_t objetivo = sinCubrir_.AlAzar(rng_);
         const uint32_t s = mascara_[static_cast<size_t>(objetivo)];
         // Block j turned i times meets s as j meets s turned back i times (k - i forward).
         std::array<uint32_t, kMaxSimetria> atras{};
@@ -163,8 +155,8 @@ private:
         if (candidatos == 0)
             return Acercar(atras[static_cast<size_t>(std::uniform_int_distribution<int>(0, k_ - 1)(rng_))]);
         const uint32_t r = representantes_[jm];
-        const uint32_t x = PuntoAlAzar(r & ~sm);
-        const uint32_t y = PuntoAlAzar(sm & ~r);
+        const uint32_t x = PuntoAlAzar(r & ~sm, rng_);
+        const uint32_t y = PuntoAlAzar(sm & ~r, rng_);
         const int64_t antes = peso_;
         Cambiar(jm, x, y);
         const int64_t d = peso_ - antes;
@@ -179,15 +171,7 @@ private:
         const uint32_t r = representantes_[j];
         if ((s & ~r) == 0 || (r & ~s) == 0)
             return;
-        Cambiar(j, PuntoAlAzar(r & ~s), PuntoAlAzar(s & ~r));
-    }
-
-    uint32_t PuntoAlAzar(uint32_t puntos) {
-        int k = std::uniform_int_distribution<int>(0, std::popcount(puntos) - 1)(rng_);
-        uint32_t m = puntos;
-        for (; k > 0; --k)
-            m &= m - 1;
-        return m & (~m + 1);
+        Cambiar(j, PuntoAlAzar(r & ~s, rng_), PuntoAlAzar(s & ~r, rng_));
     }
 
     const BusquedaDiseno& b_;
@@ -197,8 +181,7 @@ private:
     std::vector<uint32_t> mascara_; // by orbit: its first subset
     std::vector<int32_t> tamano_;   // by orbit: how many subsets
     std::vector<int32_t> cuenta_;   // by orbit: c(O) above
-    std::vector<int32_t> posicion_;
-    std::vector<int32_t> sinCubrir_;
+    Pendientes sinCubrir_;
     int64_t peso_ = 0; // uncovered subsets (not orbits): what the annealing weighs
     std::vector<uint32_t> representantes_;
     std::mt19937_64 rng_;
